@@ -1,0 +1,183 @@
+#include "engine/display/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/display/Fonts.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Text.h"
+#include "engine/io/Assets.h"
+
+namespace tw {
+
+namespace {
+const SDL_FPoint kFullUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+Uint8 byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+
+int pixelSize(double size) { return std::max(1, static_cast<int>(std::lround(size))); }
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* r) : r_(r) {}
+
+Renderer::~Renderer() {
+  for (auto& [k, t] : images_)
+    if (t) SDL_DestroyTexture(t);
+  for (auto& [k, e] : texts_)
+    if (e.tex) SDL_DestroyTexture(e.tex);
+}
+
+SDL_Texture* Renderer::image(const std::string& path, int* w, int* h) {
+  auto it = images_.find(path);
+  if (it == images_.end()) {
+    SDL_Texture* t = IMG_LoadTexture(r_, path.c_str());
+    if (!t && fileExists(path)) logLine("can't load picture " + path + ": " + IMG_GetError());
+    else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    it = images_.emplace(path, t).first;
+  }
+  if (it->second && (w || h)) SDL_QueryTexture(it->second, nullptr, nullptr, w, h);
+  return it->second;
+}
+
+Renderer::TextEntry* Renderer::textTexture(const DisplayObject& owner, size_t line, const std::string& font,
+                                           double size, const std::string& text, const Color& c) {
+  auto& e = texts_[{&owner, line}];
+  std::string key = font + '\x1f' + std::to_string(pixelSize(size)) + '\x1f' + text;
+  if (e.tex && e.key == key && !e.owner.expired()) return &e;
+  if (e.tex) SDL_DestroyTexture(e.tex);
+  e = TextEntry{};
+  e.owner = const_cast<DisplayObject&>(owner).weak_from_this();
+  e.key = key;
+  // Rendered white and tinted when drawn, so a colour change needs no new texture.
+  (void)c;
+  if (SDL_Surface* s = Fonts::get().render(font, pixelSize(size), text, SDL_Color{255, 255, 255, 255})) {
+    e.tex = SDL_CreateTextureFromSurface(r_, s);
+    e.w = s->w;
+    e.h = s->h;
+    SDL_FreeSurface(s);
+    if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+  }
+  return &e;
+}
+
+void Renderer::purgeTexts() {
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (it->second.owner.expired()) {
+      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Renderer::quad(SDL_Texture* tex, const Affine& m, double x0, double y0, double x1, double y1,
+                    const SDL_FPoint uv[4], const Color& c, double alpha) {
+  const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+  SDL_Vertex v[4];
+  SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+  for (int i = 0; i < 4; ++i) {
+    double px, py;
+    m.apply(xs[i], ys[i], px, py);
+    v[i].position = {static_cast<float>(px), static_cast<float>(py)};
+    v[i].color = col;
+    v[i].tex_coord = uv[i];
+  }
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
+}
+
+void Renderer::fan(const Affine& m, double radius, const Color& c, double alpha) {
+  constexpr int kSegments = 40;
+  SDL_Vertex v[kSegments + 1];
+  int idx[kSegments * 3];
+  SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+  double cx, cy;
+  m.apply(0, 0, cx, cy);
+  v[0] = {{static_cast<float>(cx), static_cast<float>(cy)}, col, {0, 0}};
+  for (int i = 0; i < kSegments; ++i) {
+    double a = 2 * M_PI * i / kSegments, px, py;
+    m.apply(radius * std::cos(a), radius * std::sin(a), px, py);
+    v[i + 1] = {{static_cast<float>(px), static_cast<float>(py)}, col, {0, 0}};
+    idx[i * 3] = 0;
+    idx[i * 3 + 1] = i + 1;
+    idx[i * 3 + 2] = (i + 1) % kSegments + 1;
+  }
+  SDL_RenderGeometry(r_, nullptr, v, kSegments + 1, idx, kSegments * 3);
+}
+
+void Renderer::drawObject(DisplayObject& o, const Affine& parent, double alpha) {
+  if (!o.isVisible || o.removed()) return;
+  alpha *= o.alpha;
+  if (alpha <= 0) return;
+  Affine m = parent * o.localTransform();
+  double hw = o.width() / 2, hh = o.height() / 2;
+  switch (o.kind()) {
+    case DisplayObject::Kind::Group:
+      for (auto& c : static_cast<Group&>(o).children()) drawObject(*c, m, alpha);
+      break;
+    case DisplayObject::Kind::Image:
+      if (SDL_Texture* t = image(static_cast<Image&>(o).path())) quad(t, m, -hw, -hh, hw, hh, kFullUv, {}, alpha);
+      break;
+    case DisplayObject::Kind::Rect: {
+      auto& r = static_cast<Rect&>(o);
+      quad(nullptr, m, -hw, -hh, hw, hh, kFullUv, r.fill, alpha);
+      if (r.strokeWidth > 0 && r.stroke.a > 0) {
+        double s = r.strokeWidth;
+        quad(nullptr, m, -hw - s / 2, -hh - s / 2, hw + s / 2, -hh + s / 2, kFullUv, r.stroke, alpha);
+        quad(nullptr, m, -hw - s / 2, hh - s / 2, hw + s / 2, hh + s / 2, kFullUv, r.stroke, alpha);
+        quad(nullptr, m, -hw - s / 2, -hh + s / 2, -hw + s / 2, hh - s / 2, kFullUv, r.stroke, alpha);
+        quad(nullptr, m, hw - s / 2, -hh + s / 2, hw + s / 2, hh - s / 2, kFullUv, r.stroke, alpha);
+      }
+      break;
+    }
+    case DisplayObject::Kind::Circle: {
+      auto& c = static_cast<Circle&>(o);
+      fan(m, c.radius, c.fill, alpha);
+      break;
+    }
+    case DisplayObject::Kind::Text: {
+      auto& t = static_cast<Text&>(o);
+      TextEntry* e = textTexture(o, 0, t.font(), t.size(), t.text(), t.color);
+      if (e && e->tex) quad(e->tex, m, -e->w / 2.0, -e->h / 2.0, e->w / 2.0, e->h / 2.0, kFullUv, t.color, alpha);
+      break;
+    }
+    case DisplayObject::Kind::TextBox: {
+      auto& b = static_cast<TextBox&>(o);
+      double top = -hh;
+      for (size_t i = 0; i < b.lines().size(); ++i, top += b.lineHeight()) {
+        if (top + b.lineHeight() > hh + 0.5) break;
+        TextEntry* e = textTexture(o, i, b.font(), b.size(), b.lines()[i], b.color);
+        if (e && e->tex) quad(e->tex, m, -hw, top, -hw + e->w, top + e->h, kFullUv, b.color, alpha);
+      }
+      break;
+    }
+    case DisplayObject::Kind::Sprite: {
+      auto& s = static_cast<Sprite&>(o);
+      const SpriteSheet& sh = *s.set().sheet;
+      int tw = 0, th = 0;
+      SDL_Texture* t = image(sh.path, &tw, &th);
+      if (!t || tw <= 0 || th <= 0) break;
+      int f = s.sheetFrame() - 1;
+      double u0 = static_cast<double>((f % sh.columns) * sh.frameWidth) / tw;
+      double v0 = static_cast<double>((f / sh.columns) * sh.frameHeight) / th;
+      double u1 = u0 + static_cast<double>(sh.frameWidth) / tw, v1 = v0 + static_cast<double>(sh.frameHeight) / th;
+      const SDL_FPoint uv[4] = {{float(u0), float(v0)}, {float(u1), float(v0)}, {float(u1), float(v1)},
+                                {float(u0), float(v1)}};
+      quad(t, m, -hw, -hh, hw, hh, uv, {}, alpha);
+      break;
+    }
+  }
+}
+
+void Renderer::draw(Group& root) {
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderClear(r_);
+  drawObject(root, Affine{}, 1);
+  if (++frames_ % 120 == 0) purgeTexts();
+}
+
+}  // namespace tw

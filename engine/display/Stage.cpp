@@ -1,0 +1,41 @@
+#include "engine/display/Stage.h"
+
+namespace tw {
+
+Stage::Stage() : root_(std::make_shared<Group>()), top_(std::make_shared<Group>()), overlay_(std::make_shared<Group>()) {
+  root_->insert(top_);
+  root_->insert(overlay_);
+}
+
+void Stage::setSceneView(const GroupPtr& view) { root_->insert(0, view); }
+
+namespace {
+bool takesHits(const DisplayObject& o) { return (o.isVisible && o.alpha > 0) || o.isHitTestable; }
+}  // namespace
+
+bool dispatchTouchTo(DisplayObject& obj, const TouchEvent& ev) {
+  if (!takesHits(obj) || obj.removed()) return false;
+  if (obj.kind() == DisplayObject::Kind::Group) {
+    // Children may be removed by a listener: walk a copy, topmost first.
+    auto kids = static_cast<Group&>(obj).children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      if (dispatchTouchTo(**it, ev)) return true;
+  }
+  if (!obj.onTouch) return false;
+  double lx, ly;
+  if (!obj.contentToLocal(ev.x, ev.y, lx, ly) || !obj.hitLocal(lx, ly)) return false;
+  TouchEvent e = ev;
+  e.target = &obj;
+  auto fn = obj.onTouch;  // the listener may remove its object
+  return fn(e);
+}
+
+bool Stage::dispatchTouch(const TouchEvent& ev) {
+  if (overlay_->numChildren() > 0) {
+    dispatchTouchTo(*overlay_, ev);
+    return true;
+  }
+  return dispatchTouchTo(*root_, ev);
+}
+
+}  // namespace tw

@@ -1,0 +1,94 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/DisplayObject.h"
+
+class b2World;
+class b2Body;
+
+namespace tw {
+
+enum class BodyType { Static, Kinematic, Dynamic };
+
+/// One fixture of a body, in the object's own frame (content units from its centre).
+/// A polygon when POINTS is not empty, a circle when RADIUS > 0, else the object's rectangle.
+struct FixtureDef {
+  std::vector<std::pair<double, double>> points;  ///< convex, 3 to 8 points, clockwise on screen
+  double radius = 0;
+  double density = 1;
+  double friction = 0.3;
+  double bounce = 0.2;
+  bool isSensor = false;
+};
+
+/// A collision, as the object that is told sees it. Only the "began" phase is reported.
+struct CollisionEvent {
+  std::string phase = "began";
+  DisplayObject* self = nullptr;
+  DisplayObject* other = nullptr;
+};
+
+/// The app's one physics world over Box2D. Screen y points down, angles turn clockwise, 20 units a metre
+/// unless set otherwise. A body's position is its display object's position in the parent group's frame.
+/// Contacts that began during a step are delivered after it, in order; an object removed by a handler
+/// takes part in no later event of that step. Setting an object's x, y or rotation moves its body.
+class Physics {
+ public:
+  static Physics& get();
+
+  /// Creates the world on first use (it is never stopped) and lets it step.
+  void start();
+  bool started() const { return world_ != nullptr; }
+  /// Gravity in m/s^2 (y down).
+  void setGravity(double gx, double gy);
+  /// Content units per metre.
+  void setScale(double unitsPerMetre);
+  double scale() const { return scale_; }
+
+  /// Gives OBJ a body of TYPE made of FIXTURES; replaces a body it had. False when the world isn't started.
+  bool addBody(const ObjectPtr& obj, BodyType type, const std::vector<FixtureDef>& fixtures);
+  bool hasBody(const DisplayObject& obj) const;
+  /// Takes the body away from OBJ (the object stays).
+  void removeBody(DisplayObject& obj);
+
+  /// Force in newtons at a content point (parent frame); lasts one step.
+  void applyForce(DisplayObject& obj, double fx, double fy, double px, double py);
+  /// Impulse in newton-seconds at a content point (parent frame).
+  void applyLinearImpulse(DisplayObject& obj, double ix, double iy, double px, double py);
+  void applyAngularImpulse(DisplayObject& obj, double impulse);
+  /// Linear velocity in content units per second.
+  void setLinearVelocity(DisplayObject& obj, double vx, double vy);
+  void getLinearVelocity(const DisplayObject& obj, double& vx, double& vy) const;
+  void setAngularVelocity(DisplayObject& obj, double degreesPerSecond);
+  /// Whether the body takes part in the simulation.
+  void setActive(DisplayObject& obj, bool active);
+
+  /// The object's own collision listener ("began" with each other object).
+  void setCollisionListener(DisplayObject& obj, std::function<void(const CollisionEvent&)> fn);
+  /// A listener that hears every collision (self is the first object of the pair).
+  int addGlobalListener(std::function<void(const CollisionEvent&)> fn);
+  void removeGlobalListener(int id);
+
+  /// Steps the world by DT seconds (8 velocity and 3 position iterations), then delivers the contacts
+  /// and moves the display objects to their bodies.
+  void step(double dtSeconds);
+  /// Bodies in the world (for tests).
+  int bodyCount() const;
+  /// The Box2D world (for dumps and tests); null before start().
+  b2World* world() { return world_.get(); }
+  /// The body of OBJ, or null.
+  b2Body* bodyOf(const DisplayObject& obj) const;
+
+ private:
+  Physics();
+  ~Physics();
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<b2World> world_;
+  double scale_ = 20;
+};
+
+}  // namespace tw

@@ -1,0 +1,106 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Listeners.h"
+#include "engine/core/Random.h"
+#include "engine/core/Timers.h"
+#include "engine/core/Tweens.h"
+#include "engine/display/Stage.h"
+#include "engine/platform/AppOptions.h"
+#include "engine/platform/Events.h"
+#include "engine/platform/Script.h"
+#include "engine/platform/TiltInput.h"
+#include "engine/scene/SceneManager.h"
+
+namespace tw {
+
+class Window;
+
+/// The engine as the game sees it: one thread, fixed ticks of 1/60 s on a virtual clock. Within a tick:
+/// scripted input, accelerometer readings, the frame event, timers, value animations, physics (with its
+/// contacts and removals), sprites, audio bookkeeping, then a pending change of screen.
+class App {
+ public:
+  static constexpr double kTickMs = 1000.0 / 60.0;
+  static constexpr double kContentWidth = 480, kContentHeight = 320;
+
+  explicit App(AppOptions opts);
+  ~App();
+  App(const App&) = delete;
+  /// The app of this run (there is one at a time).
+  static App& current();
+
+  const AppOptions& options() const { return opts_; }
+  double now() const { return timers.now(); }
+  double contentWidth() const { return kContentWidth; }
+  double contentHeight() const { return kContentHeight; }
+  /// Content units per device pixel (0.5 on a display with twice the pixels of the content area).
+  double displayScale() const { return displayScale_; }
+  bool headless() const { return !window_; }
+  const std::string& documentsDir() const { return documentsDir_; }
+  const std::string& temporaryDir() const { return temporaryDir_; }
+
+  Timers timers;
+  Tweens tweens;
+  Random random;
+  Stage stage;
+  SceneManager scenes{tweens};
+  Audio& audio() { return *audio_; }
+
+  Listeners<FrameEvent> enterFrame;
+  Listeners<TouchEvent> touch;  ///< screen-wide: sees every touch
+  Listeners<AccelerometerEvent> accelerometer;
+  Listeners<SystemEvent> system;
+  Listeners<KeyEvent> keys;
+
+  /// Steps the physics world by one tick (set by the physics binding).
+  std::function<void(double dtSeconds)> physicsStep;
+
+  /// Readings per second of the accelerometer.
+  void setAccelerometerInterval(double hz);
+  TiltInput& tilt() { return tilt_; }
+
+  /// Input, as the platform or a script delivers it. A touch returns true when a listener stopped it.
+  bool touchEvent(TouchEvent::Phase phase, double x, double y);
+  void keyEvent(const std::string& key, bool down);
+  void sendAccelerometer(double gx, double gy, double gz);
+  void lifeCycle(const std::string& type);
+
+  /// Runs one tick.
+  void step();
+  /// Runs ticks until MS more virtual ms have passed.
+  void advance(double ms);
+  /// The main loop: real time in a window, as fast as possible headless; returns the exit status.
+  int run();
+  /// Ends the run after this tick, as an app exit (the exit event is delivered).
+  void requestExit() { exitRequested_ = true; }
+  bool exitRequested() const { return exitRequested_; }
+
+  /// Draws the stage and writes it to a PNG file; false on failure (logged).
+  bool screenshot(const std::string& file);
+
+ private:
+  void runScript();
+  void deliverAccelerometer();
+  void finish();
+  AppOptions opts_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Window> window_;
+  double displayScale_ = 1;
+  std::string documentsDir_, temporaryDir_;
+  long long tick_ = 0;
+  bool exitRequested_ = false, started_ = false, finished_ = false;
+  TiltInput tilt_;
+  double accelPeriod_ = 1000.0 / 30, nextAccel_ = 0;
+  std::vector<ScriptStep> script_;
+  size_t scriptPos_ = 0;
+  std::vector<std::pair<double, std::string>> shots_;
+  TouchEvent::Phase lastPhase_ = TouchEvent::Phase::Ended;
+  double touchStartX_ = 0, touchStartY_ = 0;
+};
+
+}  // namespace tw

@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Tweens.h"
+#include "engine/display/Group.h"
+
+namespace tw {
+
+/// A screen: built by create() on each visit, stopped by clean() when it is left.
+class Scene {
+ public:
+  virtual ~Scene() = default;
+  /// Builds the screen and returns the group that holds everything it shows.
+  virtual GroupPtr create() = 0;
+  /// Stops what the screen started outside its group: timers, animations, listeners, sounds, banners.
+  virtual void clean() {}
+};
+
+/// Loads screens by name and swaps them with an effect. A change is a request carried out at the end
+/// of the tick; the old screen is cleaned before the new one is built, then shown beneath it until the
+/// effect is over.
+class SceneManager {
+ public:
+  using Factory = std::function<std::unique_ptr<Scene>()>;
+  /// How long the effects run, in ms.
+  static constexpr double kEffectTime = 500;
+
+  explicit SceneManager(Tweens& tweens) : tweens_(tweens) {}
+  /// Makes NAME loadable; each visit gets a fresh module from FACTORY.
+  void registerScene(const std::string& name, Factory factory);
+  bool has(const std::string& name) const { return factories_.count(name) != 0; }
+  /// Asks for a change to NAME with EFFECT ("crossfade", "overFromBottom", or "" for none). A name with
+  /// no screen behind it is logged and the current screen stays.
+  void changeScene(const std::string& name, const std::string& effect = "");
+  /// Carries out a pending change; called at the end of each tick.
+  void process(double contentHeight);
+  /// The group holding the screens' groups.
+  Group& view() { return *view_; }
+  GroupPtr viewPtr() { return view_; }
+  const std::string& current() const { return currentName_; }
+  Scene* currentScene() { return current_.get(); }
+  bool inTransition() const { return static_cast<bool>(leaving_); }
+  /// Cleans the current screen (at exit).
+  void shutdown();
+
+ private:
+  void finishTransition();
+  Tweens& tweens_;
+  std::map<std::string, Factory> factories_;
+  GroupPtr view_ = std::make_shared<Group>();
+  std::unique_ptr<Scene> current_;
+  GroupPtr currentGroup_;
+  std::string currentName_;
+  GroupPtr leaving_;
+  TweenHandle effect_;
+  bool pending_ = false;
+  std::string pendingName_, pendingEffect_;
+};
+
+}  // namespace tw

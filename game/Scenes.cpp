@@ -1,0 +1,13 @@
+#include "game/Scenes.h"
+
+#include "game/shell/Languages.h"
+#include "game/shell/SplashScreen.h"
+
+namespace tw::game {
+
+void registerScenes(SceneManager& scenes) {
+  scenes.registerScene("splash_screen", [] { return std::make_unique<SplashScreen>(); });
+  scenes.registerScene("languages", [] { return std::make_unique<Languages>(); });
+}
+
+}  // namespace tw::game

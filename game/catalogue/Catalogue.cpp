@@ -1,0 +1,7 @@
+#include "game/gameplay/LevelCatalogue.h"
+
+namespace tw::game {
+
+std::vector<const LevelBlock*> catalogueBlocks() { return {}; }
+
+}  // namespace tw::game

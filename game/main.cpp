@@ -1,0 +1,38 @@
+// Tumblewick: the program. Parses the command line, opens the engine and hands over to the shell.
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/platform/App.h"
+#include "engine/platform/Services.h"
+#include "game/Scenes.h"
+#include "game/shell/Shell.h"
+
+namespace {
+std::string fromEnv(const char* name, const std::string& fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? v : fallback;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  tw::AppOptions opts;
+  if (int rc = tw::parseCommandLine(argc, argv, opts); rc >= 0) return rc;
+  if (opts.assetDir.empty()) opts.assetDir = fromEnv("TUMBLEWICK_ASSET_DIR", TW_DEFAULT_ASSET_DIR);
+  if (opts.configFile.empty())
+    opts.configFile = fromEnv("TUMBLEWICK_CONFIG", std::string(TW_SOURCE_DIR) + "/config/deployment.ini");
+
+  tw::App app(opts);
+  tw::game::registerScenes(app.scenes);
+  if (!opts.startScene.empty() && !app.scenes.has(opts.startScene)) {
+    std::fprintf(stderr, "tumblewick: --start: no screen \"%s\" in this build\n", opts.startScene.c_str());
+    return 2;
+  }
+  tw::ServiceLog::setFolder(app.documentsDir());
+  tw::game::Shell shell(app, tw::game::Deployment::load(opts.configFile));
+  shell.start(opts.startScene.empty() ? "splash_screen" : opts.startScene);
+  if (!opts.startScene.empty()) {
+    shell.variables.set("world", opts.world);
+    shell.variables.set("level", opts.level);
+  }
+  return app.run();
+}

@@ -1,0 +1,69 @@
+#include "game/shell/Deployment.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace tw::game {
+
+namespace {
+std::string trim(const std::string& s) {
+  auto b = s.find_first_not_of(" \t\r");
+  auto e = s.find_last_not_of(" \t\r");
+  return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+}
+}  // namespace
+
+Deployment Deployment::load(const std::string& path) {
+  Deployment d;
+  d.values_ = {{"storeId", "000000000"},
+               {"storeLink", "https://apps.example.com/app/tumblewick/id000000000"},
+               {"rateLink", "https://apps.example.com/rate?id="},
+               {"fanPage", "https://social.example.com/quellmar"},
+               {"makerSite", "http://www.quellmar.com"},
+               {"androidStoreHost", "market.android.com"},
+               {"androidPackage", "com.quellmar.tumblewick"},
+               {"analyticsKey", "DEVELOPMENTKEY000000"},
+               {"adNetworkId", "Quellmar_Tumblewick_dev"},
+               {"gameNetworkKey", "devProductKey000000000"},
+               {"gameNetworkAppId", "000000"},
+               {"feedHost", "http://127.0.0.1:8642"}};
+  if (!path.empty()) {
+    std::ifstream in(path);
+    if (!in) {
+      logLine("no deployment settings at " + path + ": using the built-in defaults");
+    } else {
+      std::string line;
+      int n = 0;
+      while (std::getline(in, line)) {
+        ++n;
+        line = trim(line);
+        if (line.empty() || line[0] == '#') continue;
+        auto eq = line.find('=');
+        if (eq == std::string::npos || eq == 0) {
+          logLine(path + ":" + std::to_string(n) + ": not a key=value line, skipped");
+          continue;
+        }
+        d.values_[trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
+      }
+    }
+  }
+  if (const char* s = std::getenv("TUMBLEWICK_GAME_NETWORK_SECRET")) d.values_["gameNetworkSecret"] = s;
+  return d;
+}
+
+std::string Deployment::get(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? "" : it->second;
+}
+
+std::string Deployment::makerHost() const {
+  std::string site = get("makerSite");
+  auto p = site.find("://");
+  if (p != std::string::npos) site = site.substr(p + 3);
+  auto slash = site.find('/');
+  return slash == std::string::npos ? site : site.substr(0, slash);
+}
+
+}  // namespace tw::game
