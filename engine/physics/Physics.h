@@ -34,24 +34,26 @@ struct CollisionEvent {
 /// The app's one physics world over Box2D. Screen y points down, angles turn clockwise, 20 units a metre
 /// unless set otherwise. A body's position is its display object's position in the parent group's frame.
 /// Contacts that began during a step are delivered after it, in order; an object removed by a handler
-/// takes part in no later event of that step. Setting an object's x, y or rotation moves its body.
+/// takes part in no later event of that step, and its body goes with it. Setting an object's x, y or
+/// rotation moves its body (and wakes what lies around it).
 class Physics {
  public:
   static Physics& get();
 
-  /// Creates the world on first use (it is never stopped) and lets it step.
+  /// Creates the world on first use (gravity 9.8 m/s^2 down; it is never stopped) and hooks its step into
+  /// the tick of the running App, which must exist.
   void start();
   bool started() const { return world_ != nullptr; }
-  /// Gravity in m/s^2 (y down).
+  /// Gravity in m/s^2 (y down); wakes every body.
   void setGravity(double gx, double gy);
-  /// Content units per metre.
+  /// Content units per metre; bodies made before keep their size in metres.
   void setScale(double unitsPerMetre);
   double scale() const { return scale_; }
 
   /// Gives OBJ a body of TYPE made of FIXTURES; replaces a body it had. False when the world isn't started.
   bool addBody(const ObjectPtr& obj, BodyType type, const std::vector<FixtureDef>& fixtures);
   bool hasBody(const DisplayObject& obj) const;
-  /// Takes the body away from OBJ (the object stays).
+  /// Takes the body away from OBJ (the object and its collision listener stay); harmless without one.
   void removeBody(DisplayObject& obj);
 
   /// Force in newtons at a content point (parent frame); lasts one step.
@@ -66,14 +68,15 @@ class Physics {
   /// Whether the body takes part in the simulation.
   void setActive(DisplayObject& obj, bool active);
 
-  /// The object's own collision listener ("began" with each other object).
+  /// The object's own collision listener ("began" with each other object); kept across addBody.
   void setCollisionListener(DisplayObject& obj, std::function<void(const CollisionEvent&)> fn);
   /// A listener that hears every collision (self is the first object of the pair).
   int addGlobalListener(std::function<void(const CollisionEvent&)> fn);
   void removeGlobalListener(int id);
 
-  /// Steps the world by DT seconds (8 velocity and 3 position iterations), then delivers the contacts
-  /// and moves the display objects to their bodies.
+  /// Moves the bodies of objects the game moved, steps the world by DT seconds (8 velocity and 3 position
+  /// iterations), moves the objects whose bodies moved, then delivers the contacts that began: to the
+  /// first object's listener, the second's, then the global ones, stopping once either object is removed.
   void step(double dtSeconds);
   /// Bodies in the world (for tests).
   int bodyCount() const;

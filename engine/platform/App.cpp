@@ -69,6 +69,8 @@ App& App::current() {
   return *gCurrent;
 }
 
+App* App::currentOrNull() { return gCurrent; }
+
 App::App(AppOptions opts) : opts_(std::move(opts)) {
   gCurrent = this;
   Trace::get().setClock([this] { return now(); });

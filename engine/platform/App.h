@@ -33,6 +33,8 @@ class App {
   App(const App&) = delete;
   /// The app of this run (there is one at a time).
   static App& current();
+  /// The app of this run, or null when none is open.
+  static App* currentOrNull();
 
   const AppOptions& options() const { return opts_; }
   double now() const { return timers.now(); }

@@ -33,8 +33,13 @@ bool ServiceLog::record(const std::string& service, const std::string& call, con
   if (!ok) ev.str("result", "failed");
   if (!folder().empty()) {
     if (std::FILE* f = std::fopen((folder() + "/services.log").c_str(), "a")) {
-      std::string line = service + " " + call;
-      for (auto& a : args) line += " " + Trace::quote(a);
+      std::string line = service;
+      line += ' ';
+      line += call;
+      for (auto& a : args) {
+        line += ' ';
+        line += Trace::quote(a);
+      }
       std::fprintf(f, "%s%s\n", line.c_str(), ok ? "" : " (failed)");
       std::fclose(f);
     }

@@ -1,7 +1,14 @@
+#include "game/catalogue/Catalogue.h"
+
 #include "game/gameplay/LevelCatalogue.h"
 
 namespace tw::game {
 
-std::vector<const LevelBlock*> catalogueBlocks() { return {}; }
+std::vector<const LevelBlock*> catalogueBlocks() {
+  std::vector<const LevelBlock*> all;
+  for (auto part : {world1Levels2to9, world1Levels10to15})
+    for (const LevelBlock* b : part()) all.push_back(b);
+  return all;
+}
 
 }  // namespace tw::game

@@ -116,7 +116,12 @@ bool Variables::erase(std::string_view key) {
 }
 
 std::string Variables::levelKey(int world, int level) {
-  return "w" + std::to_string(world) + "_lv" + std::to_string(level);
+  // Appended piecewise: GCC 12 warns falsely (-Wrestrict) on a chain of "literal" + string at -O2.
+  std::string key = "w";
+  key += std::to_string(world);
+  key += "_lv";
+  key += std::to_string(level);
+  return key;
 }
 
 std::string Variables::scoreKey(int world, int level) { return levelKey(world, level) + "_score"; }

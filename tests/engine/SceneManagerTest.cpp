@@ -22,9 +22,9 @@ struct Probe : Scene {
 };
 
 struct SceneTest : ::testing::Test {
+  std::vector<std::string> log;  // outlives the screens, which write to it as they unload
   Tweens tweens;
   SceneManager scenes{tweens};
-  std::vector<std::string> log;
   void SetUp() override {
     for (const char* n : {"a", "b"})
       scenes.registerScene(n, [this, n] { return std::make_unique<Probe>(&log, n); });
