@@ -5,12 +5,34 @@
 #include "engine/platform/App.h"
 #include "engine/platform/Services.h"
 #include "game/Scenes.h"
+#include "game/gameplay/LevelDump.h"
 #include "game/shell/Shell.h"
 
 namespace {
 std::string fromEnv(const char* name, const std::string& fallback) {
   const char* v = std::getenv(name);
   return v && *v ? v : fallback;
+}
+
+// --dump-level W-L: the level as the scene builds it, headless, as JSON on stdout.
+int dumpLevel(tw::AppOptions opts) {
+  int world = 0, level = 0;
+  char tail = 0;
+  if (std::sscanf(opts.dumpLevel.c_str(), "%d-%d%c", &world, &level, &tail) != 2) {
+    std::fprintf(stderr, "tumblewick: --dump-level wants WORLD-LEVEL, such as 1-1, not \"%s\"\n",
+                 opts.dumpLevel.c_str());
+    return 2;
+  }
+  opts.headless = true;
+  opts.screenshots.clear();
+  opts.scriptFile.clear();
+  tw::App app(opts);
+  tw::game::Shell shell(app, tw::game::Deployment::load(opts.configFile));
+  shell.variables.set("language", "english");
+  std::string json = tw::game::dumpLevel(world, level);
+  if (json.empty()) return 2;  // the reason is logged
+  std::fputs(json.c_str(), stdout);
+  return 0;
 }
 }  // namespace
 
@@ -20,6 +42,8 @@ int main(int argc, char** argv) {
   if (opts.assetDir.empty()) opts.assetDir = fromEnv("TUMBLEWICK_ASSET_DIR", TW_DEFAULT_ASSET_DIR);
   if (opts.configFile.empty())
     opts.configFile = fromEnv("TUMBLEWICK_CONFIG", std::string(TW_SOURCE_DIR) + "/config/deployment.ini");
+
+  if (!opts.dumpLevel.empty()) return dumpLevel(opts);
 
   tw::App app(opts);
   tw::game::registerScenes(app.scenes);

@@ -40,10 +40,11 @@ struct SpikesSpec {
   BodyValues body;
 };
 
-/// A mover: a platform, or the spikes object with index `spikes` (1-based) riding beside one.
+/// A mover: a platform, or the spikes object with index `spikes` (1-based) riding beside one. A riding
+/// row makes nothing: it starts spikes k moving from the spikes' own position (x and y repeat it).
 struct MoverSpec {
-  int spikes = 0;  ///< 0: a platform; k: spikes k rides with the given axis, step and travel
-  double x = 0, y = 0;
+  int spikes = 0;       ///< 0: a platform; k: spikes k rides with the given axis, step and travel
+  double x = 0, y = 0;  ///< start, board units
   char axis = 'x';
   double step = 1;         ///< units per 50 ms tick
   double travel = 0;       ///< end minus start on the mover's own axis
@@ -66,11 +67,20 @@ struct SpawnSpec {
   int count() const { return (i1 - i0 + 1) * (j1 - j0 + 1); }
 };
 
+/// What a block makes in `boardGroup` after its board picture, for blocks whose order differs.
+enum class PieceKind { Exit, Label, Spikes, Platform };
+
+/// One made thing: exit k, the label of exit k, spikes k, or the platform of mover row k (all 1-based).
+struct Piece {
+  PieceKind kind = PieceKind::Exit;
+  int index = 1;
+};
+
 /// One level block as data: everything the builder needs to make the level, in creation order.
 struct LevelBlock {
   int world = 1;
   int level = 1;
-  int timeLimit = 45;                  ///< seconds
+  int timeLimit = 45;                 ///< seconds
   std::array<int, 3> balls{0, 0, 0};  ///< green, blue, red at start
   double pushStrength = 4;
   std::string picture;  ///< base name before hdSuffix and ".jpg", e.g. "art/lv1"
@@ -80,6 +90,10 @@ struct LevelBlock {
   std::vector<SpikesSpec> spikes;  ///< hazard, hazard2, hazard3 in this order
   std::vector<MoverSpec> movers;
   std::vector<SpawnSpec> spawns;
+  /// Creation order after the board picture; empty: each exit followed by its label, then the spikes,
+  /// then the platforms, each in table order. When given it must name every exit, label, spikes object and
+  /// platform once. Balls always come last, in spawn order.
+  std::vector<Piece> order;
 };
 
 /// The block of WORLD and LEVEL, or nullptr when there is none.

@@ -9,7 +9,11 @@ using game::newRetinaText;
 using game::newText;
 
 struct BrontileTest : AppFixture {
-  GroupPtr group = newGroup(&app->stage.topLevel());
+  GroupPtr group;
+  void SetUp() override {
+    AppFixture::SetUp();
+    group = newGroup(&app->stage.topLevel());
+  }
 };
 
 TEST_F(BrontileTest, MadeAtTwiceTheSizeShownAtHalfAndAnchored) {

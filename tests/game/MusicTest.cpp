@@ -25,7 +25,7 @@ TEST_F(MusicTest, RequestsCloserThanTheStartDelayPlayOneTuneFromTheFirst) {
   shell->playMenuMusic();
   app->advance(50);
   shell->playMenuMusic();
-  app->advance(1100 - 50 - 1);
+  app->advance(1100 - 50 - 20);  // ticks are 1/60 s: this stops one tick short of 1100
   EXPECT_FALSE(app->audio().isPlaying(1));
   app->advance(20);
   EXPECT_TRUE(app->audio().isPlaying(1));
@@ -90,7 +90,7 @@ TEST_F(MusicTest, SuffixFollowsTheDisplayScale) {
 TEST_F(MusicTest, TheFirstScreenComesAfterTheSettingsAndLater) {
   shell->start();
   EXPECT_TRUE(std::filesystem::exists(dir.file("data/data.txt")));
-  app->advance(90);
+  app->advance(80);  // the tick after 80 ms is at 83.3 ms
   EXPECT_EQ(app->scenes.current(), "");
   app->advance(20);
   EXPECT_EQ(app->scenes.current(), "splash_screen");

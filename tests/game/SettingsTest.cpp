@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -125,7 +127,9 @@ TEST(VariablesTest, DefaultsHoldTheSingleKeysAndBothLevelFamilies) {
   }
   for (int w = 1; w <= 4; ++w) {
     for (int l = 1; l <= 15; ++l) {
-      const std::string state = "w" + std::to_string(w) + "_lv" + std::to_string(l);
+      char name[16];
+      std::snprintf(name, sizeof name, "w%d_lv%d", w, l);
+      const std::string state = name;
       ASSERT_TRUE(d.has(state)) << state;
       EXPECT_EQ(*d.get(state), Value(l == 1 ? "none" : "locked")) << state;
       ASSERT_TRUE(d.has(state + "_score"));
