@@ -141,6 +141,7 @@ bool SilentAudio::isPlaying(int channel) const {
 
 void SilentAudio::update(double nowMs) {
   nowMs_ = nowMs;
+  lengths_.release();
   for (auto& ch : channels_) {
     if (ch.sound != 0 && ch.endMs <= nowMs_) ch = Channel{};
   }

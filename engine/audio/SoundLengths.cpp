@@ -64,11 +64,11 @@ std::optional<double> SoundLengths::measure(const std::string& path, std::string
 }
 
 std::optional<double> SoundLengths::decode(const std::string& path, std::string* why) {
-  if (!triedDevice_) {
-    triedDevice_ = true;
+  if (!device_ && !noDevice_) {
     std::string reason;
     device_ = MixerDevice::acquire(MixerDevice::Driver::dummy, &reason);
     if (!device_) {
+      noDevice_ = true;
       logLine("audio: silent backend cannot decode sounds (" + reason +
               "); lengths come from WAV headers, other sounds count as 0 ms");
     }

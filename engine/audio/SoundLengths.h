@@ -13,6 +13,9 @@ class SoundLengths {
  public:
   SoundLengths();
   ~SoundLengths();
+  /// Closes the decoding device. Held between files of one batch (a screen's build); released each tick so
+  /// a headless run keeps no audio thread between ticks (the level tools fork it).
+  void release() { device_.reset(); }
 
   /// The length of the file at PATH played once, ms; nullopt, with the reason in *WHY, when it is missing or
   /// does not decode.
@@ -21,8 +24,8 @@ class SoundLengths {
  private:
   std::optional<double> decode(const std::string& path, std::string* why);
 
-  std::shared_ptr<MixerDevice> device_;  // opened at the first file not yet known
-  bool triedDevice_ = false;
+  std::shared_ptr<MixerDevice> device_;  // open only from the first unknown file to the next release()
+  bool noDevice_ = false;                 // the dummy device failed once: don't try again
 };
 
 }  // namespace tw

@@ -194,6 +194,18 @@ void Physics::start() {
   if (App* app = App::currentOrNull()) app->physicsStep = [](double dt) { Physics::get().step(dt); };
 }
 
+bool Physics::reset() {
+  if (!world_) return true;
+  if (world_->GetBodyCount() > 0) {
+    logLine("physics world kept: " + std::to_string(world_->GetBodyCount()) + " bodies still live");
+    return false;
+  }
+  impl_->pending.clear();
+  impl_->world = impl_->releaser.world = nullptr;
+  world_.reset();
+  return true;
+}
+
 void Physics::setGravity(double gx, double gy) {
   if (!world_) return;
   world_->SetGravity(b2Vec2(static_cast<float>(gx), static_cast<float>(gy)));

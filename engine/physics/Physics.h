@@ -44,6 +44,9 @@ class Physics {
   /// the tick of the running App, which must exist.
   void start();
   bool started() const { return world_ != nullptr; }
+  /// Drops the world once its last body is gone, so the next app's run starts from the same state as
+  /// the first (Box2D's order of contacts depends on the world's history). False while bodies remain.
+  bool reset();
   /// Gravity in m/s^2 (y down); wakes every body.
   void setGravity(double gx, double gy);
   /// Content units per metre; bodies made before keep their size in metres.

@@ -15,6 +15,7 @@
 #include "engine/core/Trace.h"
 #include "engine/display/Sprite.h"
 #include "engine/io/Assets.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Window.h"
 
 namespace tw {
@@ -110,6 +111,7 @@ App::App(AppOptions opts) : opts_(std::move(opts)) {
 App::~App() {
   finish();
   stage.root().removeSelf();
+  Physics::get().reset();
   window_.reset();
   audio_.reset();
   Trace::get().setClock(nullptr);

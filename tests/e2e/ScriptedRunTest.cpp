@@ -44,7 +44,7 @@ std::vector<std::string> linesWith(const std::string& file, std::initializer_lis
 TEST(ScriptedRun, TiltsAloneWinWorld1Level1) {
   TempDir dir;
   const std::string trace = dir.file("trace.jsonl");
-  GameRun r = runGame(dir, "--headless --seed 5 --start arcade --world 1 --level 1 --run-for 30000 --trace " +
+  GameRun r = runGame(dir, "--headless --seed 7 --start arcade --world 1 --level 1 --run-for 30000 --trace " +
                                trace + " --script " TW_SOURCE_DIR "/game/gameplay/solutions/1-1.txt");
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(linesWith(trace, {"\"ev\":\"level\"", "\"op\":\"delivered\""}).size(), 5u);

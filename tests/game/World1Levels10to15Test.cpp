@@ -11,13 +11,18 @@
 
 #include "game/catalogue/Catalogue.h"
 #include "game/gameplay/LevelBlock.h"
-#include "tests/support/LevelRules.h"
+#include "tools/leveltool/LevelRules.h"
 
 namespace tw::test {
 namespace {
 
-using namespace levels;
+using namespace tools;
+using game::BoardPoint;
+using game::ExitBar;
+using game::ExitSpec;
 using game::findLevelBlock;
+using game::MoverSpec;
+using game::SpawnSpec;
 using game::SpikesSpec;
 
 struct Exit {
@@ -162,7 +167,7 @@ TEST_P(World1Levels10to15Test, ExitsAreTheCataloguesInTheirGaps) {
     const auto [from, to] = rimGap(*block, e);
     EXPECT_NEAR(from, w.gapFrom, 1e-6) << who << ": the rim's gap starts elsewhere";
     EXPECT_NEAR(to, w.gapTo, 1e-6) << who << ": the rim's gap ends elsewhere";
-    const bool side = inSideRim(e);
+    const bool side = inSideRim(e, rimOf(*block));
     double barFrom = 1e300, barTo = -1e300, inner = 1e300;
     for (const BoardPoint& p : barOf(e)) {
       const double along = side ? p.y : p.x, across = std::fabs(side ? p.x : p.y);

@@ -4,19 +4,25 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/catalogue/Catalogue.h"
 #include "tests/game/ArcadeFixture.h"
-#include "tests/support/LevelRules.h"
+#include "tools/leveltool/LevelRules.h"
 
 namespace tw::test::levels {
 namespace {
 
+using namespace tools;
+using game::BoardPoint;
 using game::BodyValues;
+using game::ExitBar;
+using game::ExitSpec;
+using game::LevelBlock;
+using game::MoverSpec;
+using game::SpawnSpec;
 using game::SpikesSpec;
 
 const LevelBlock& level(int n) {
@@ -26,42 +32,6 @@ const LevelBlock& level(int n) {
 }
 
 std::string who(int n) { return "level 1-" + std::to_string(n) + ": "; }
-
-// Where a circle of radius R starting at C ends once pushed out of B's walls the shortest way, one wall at
-// a time, deepest first, as the physics resolves a starting overlap (at most 8 pushes).
-BoardPoint pushedOut(const LevelBlock& b, BoardPoint c, double r) {
-  for (int pass = 0; pass < 8; ++pass) {
-    const Polygon* deepest = nullptr;
-    double depth = 1e-9;
-    for (const auto& w : b.walls)
-      if (r - distanceToPolygon(c, w.points) > depth)
-        depth = r - distanceToPolygon(c, w.points), deepest = &w.points;
-    if (!deepest) break;
-    const Polygon& poly = *deepest;
-    const double sign = signedArea(poly) >= 0 ? 1 : -1;
-    const bool inside = distanceToPolygon(c, poly) == 0;
-    double nx = 0, ny = 0,
-           best = inside ? std::numeric_limits<double>::lowest() : std::numeric_limits<double>::max();
-    for (size_t i = 0; i < poly.size(); ++i) {
-      const BoardPoint& a = poly[i];
-      const BoardPoint& e = poly[(i + 1) % poly.size()];
-      const double ex = e.x - a.x, ey = e.y - a.y, len = std::hypot(ex, ey);
-      if (len == 0) continue;
-      if (inside) {
-        // Out through the nearest side, along its outward normal.
-        const double ox = sign * ey / len, oy = -sign * ex / len, d = (c.x - a.x) * ox + (c.y - a.y) * oy;
-        if (d > best) best = d, nx = ox, ny = oy;
-      } else {
-        // Away from the nearest point of the outline.
-        const double t = std::clamp(((c.x - a.x) * ex + (c.y - a.y) * ey) / (len * len), 0.0, 1.0);
-        const double px = a.x + t * ex, py = a.y + t * ey, d = std::hypot(c.x - px, c.y - py);
-        if (d < best) best = d, nx = (c.x - px) / d, ny = (c.y - py) / d;
-      }
-    }
-    c = {c.x + nx * (r - best), c.y + ny * (r - best)};
-  }
-  return c;
-}
 
 struct LevelRow {
   int level;
