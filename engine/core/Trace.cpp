@@ -102,7 +102,10 @@ Trace::Event& Trace::Event::boolean(const char* key, bool value) {
 Trace::Event& Trace::Event::strs(const char* key, const std::vector<std::string>& values) {
   if (!trace_) return *this;
   line_ += std::string(",\"") + key + "\":[";
-  for (size_t i = 0; i < values.size(); ++i) line_ += (i ? "," : "") + quote(values[i]);
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i) line_ += ',';
+    line_ += quote(values[i]);
+  }
   line_ += "]";
   return *this;
 }

@@ -76,9 +76,43 @@ void Renderer::purgeTexts() {
 
 void Renderer::quad(SDL_Texture* tex, const Affine& m, double x0, double y0, double x1, double y1,
                     const SDL_FPoint uv[4], const Color& c, double alpha) {
+  SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+  if (col.a == 0) return;
+  // Unrotated and unflipped: a plain copy, which every backend (the software one above all) draws far
+  // faster than triangles.
+  if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+    double px0, py0, px1, py1;
+    m.apply(x0, y0, px0, py0);
+    m.apply(x1, y1, px1, py1);
+    SDL_FRect dst{static_cast<float>(px0), static_cast<float>(py0), static_cast<float>(px1 - px0),
+                  static_cast<float>(py1 - py0)};
+    if (!tex) {
+      SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
+      SDL_RenderFillRectF(r_, &dst);
+      return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{static_cast<int>(std::lround(uv[0].x * tw)), static_cast<int>(std::lround(uv[0].y * th)),
+                 static_cast<int>(std::lround((uv[2].x - uv[0].x) * tw)),
+                 static_cast<int>(std::lround((uv[2].y - uv[0].y) * th))};
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    // An opaque picture shown opaque needs no blending: the copy is then a plain (scaled) blit.
+    Uint32 format = 0;
+    SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr);
+    SDL_SetTextureBlendMode(tex, col.a == 255 && !SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_NONE
+                                                                                 : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(r_, tex, &src, &dst);
+    return;
+  }
+  if (tex) {
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);  // the triangle's edges blend
+  }
   const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
   SDL_Vertex v[4];
-  SDL_Color col{byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
   for (int i = 0; i < 4; ++i) {
     double px, py;
     m.apply(xs[i], ys[i], px, py);

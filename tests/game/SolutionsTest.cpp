@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/RunGame.h"
+#include "game/shell/Settings.h"
 #include "tools/leveltool/Harness.h"
 
 namespace tw::test {
 namespace {
+
+using game::Variables;
 
 struct SolutionCase {
   int world, level;
@@ -37,7 +40,7 @@ std::vector<SolutionCase> solvedLevels() {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, Solutions, ::testing::ValuesIn(solvedLevels()),
                          [](const auto& info) {
-                           return "w" + std::to_string(info.param.world) + "_lv" + std::to_string(info.param.level);
+                           return Variables::levelKey(info.param.world, info.param.level);
                          });
 
 }  // namespace
