@@ -1,24 +1,11 @@
 // World 1 levels 10 to 15: the first boards with two exits, both taking green, and two spare balls.
 #include "game/catalogue/Catalogue.h"
+#include "game/gameplay/BlockParts.h"
 
 namespace tw::game {
 namespace {
 
-// An upright rectangle of wall from (LEFT, TOP) to (RIGHT, BOTTOM), clockwise on screen.
-WallShape box(double left, double top, double right, double bottom) {
-  return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
-}
-
-SpawnSpec row(double x0, double dx, double y, int from, int to) {
-  SpawnSpec s;
-  s.colour = "green";
-  s.x0 = x0;
-  s.xi = dx;
-  s.y0 = y;
-  s.i0 = from;
-  s.i1 = to;
-  return s;
-}
+SpawnSpec row(double x0, double dx, double y, int from, int to) { return ballRow("green", x0, dx, y, from, to); }
 
 // Two gaps in the bottom corners. The right rim reaches down past the rim line, since exit 1's bar lies far
 // enough out for a ball to slip sideways between it and a rim that stopped at the line.

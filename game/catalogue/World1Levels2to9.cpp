@@ -2,26 +2,15 @@
 // y = ±125; rim pieces are wedges or slabs outside that square, and every gap in the rim has its exit bar
 // just beyond it.
 #include "game/catalogue/Catalogue.h"
+#include "game/gameplay/BlockParts.h"
 
 namespace tw::game {
 
 namespace {
 
-// An upright rectangle from its left, top, right and bottom edges, listed clockwise on screen.
-WallShape box(double left, double top, double right, double bottom) {
-  return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
-}
-
 // A row of green balls: x = x0 + dx*i, y = y0, i = first..last.
 SpawnSpec greenRow(double x0, double dx, double y0, int first, int last) {
-  SpawnSpec s;
-  s.colour = "green";
-  s.x0 = x0;
-  s.xi = dx;
-  s.y0 = y0;
-  s.i0 = first;
-  s.i1 = last;
-  return s;
+  return ballRow("green", x0, dx, y0, first, last);
 }
 
 ExitSpec greenExit(int quota, double x, double y, double rotation, BoardPoint label) {

@@ -1,3 +1,4 @@
+#include "game/gameplay/BlockParts.h"
 #include "game/gameplay/LevelCatalogue.h"
 
 namespace tw::game {
@@ -27,14 +28,7 @@ const LevelBlock kWorld1Level1 = [] {
       {{{-75, 73}, {124, 73}, {124, 82}, {-74, 81.5}}},
   };
   b.exits = {{"green", 5, ExitBar::Long, -3, 138, 90, {29, 132}}};
-  SpawnSpec row;
-  row.colour = "green";
-  row.x0 = -52;
-  row.xi = 2;
-  row.y0 = -93;
-  row.i0 = 1;
-  row.i1 = 5;
-  b.spawns = {row};
+  b.spawns = {ballRow("green", -52, 2, -93, 1, 5)};
   return b;
 }();
 

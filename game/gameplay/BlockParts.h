@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "game/gameplay/LevelBlock.h"
+
+namespace tw::game {
+
+// Small builders that keep level data short.
+
+/// An upright rectangle of wall from its left, top, right and bottom edges, listed clockwise on screen.
+inline WallShape box(double left, double top, double right, double bottom) {
+  return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+}
+
+/// A row of balls of COLOUR: x = x0 + dx*i, y = y0, i = first..last.
+inline SpawnSpec ballRow(const std::string& colour, double x0, double dx, double y0, int first, int last) {
+  SpawnSpec s;
+  s.colour = colour;
+  s.x0 = x0;
+  s.xi = dx;
+  s.y0 = y0;
+  s.i0 = first;
+  s.i1 = last;
+  return s;
+}
+
+}  // namespace tw::game
