@@ -51,6 +51,10 @@ void FrameOfALevel(benchmark::State& state) {
   tw::setLogQuiet(false);
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(FrameOfALevel)->Args({480, 320})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(FrameOfALevel)
+    ->Args({480, 320})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace

@@ -21,7 +21,8 @@ void BM_HeadlessSplashAndLanguages(benchmark::State& state) {
   o.seedGiven = true;
   tw::App app(o);
   tw::game::registerScenes(app.scenes);
-  tw::game::Shell shell(app, tw::game::Deployment::load(std::string(TW_SOURCE_DIR) + "/config/deployment.ini"));
+  tw::game::Shell shell(app,
+                        tw::game::Deployment::load(std::string(TW_SOURCE_DIR) + "/config/deployment.ini"));
   shell.start();
   for (auto _ : state) app.advance(1000);  // one virtual second: splash, then the language screen
   state.counters["virtual_s_per_cpu_s"] =

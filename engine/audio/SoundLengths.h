@@ -25,7 +25,7 @@ class SoundLengths {
   std::optional<double> decode(const std::string& path, std::string* why);
 
   std::shared_ptr<MixerDevice> device_;  // open only from the first unknown file to the next release()
-  bool noDevice_ = false;                 // the dummy device failed once: don't try again
+  bool noDevice_ = false;                // the dummy device failed once: don't try again
 };
 
 }  // namespace tw

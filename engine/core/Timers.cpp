@@ -10,7 +10,8 @@ bool TimerHandle::pending() const {
   return r && !r->cancelled;
 }
 
-TimerHandle Timers::performWithDelay(double delayMs, std::function<void(const TimerEvent&)> fn, int iterations) {
+TimerHandle Timers::performWithDelay(double delayMs, std::function<void(const TimerEvent&)> fn,
+                                     int iterations) {
   auto r = std::make_shared<TimerRecord>();
   r->delay = std::max(0.0, delayMs);
   r->due = now_ + r->delay;
@@ -48,8 +49,10 @@ void Timers::advanceTo(double nowMs) {
     now_ = next->due;
     next->fired++;
     bool last = next->iterations > 0 && next->fired >= next->iterations;
-    if (last) next->cancelled = true;
-    else next->due += std::max(next->delay, 1e-3);  // a zero-delay repeating timer fires once per ms at most
+    if (last)
+      next->cancelled = true;
+    else
+      next->due += std::max(next->delay, 1e-3);  // a zero-delay repeating timer fires once per ms at most
     TimerEvent ev{next->fired, TimerHandle(next)};
     auto fn = next->fn;  // the callback may cancel (and so drop) its own timer
     if (fn) fn(ev);

@@ -7,22 +7,34 @@ namespace tw {
 namespace {
 double* field(DisplayObject& o, int i) {
   switch (i) {
-    case 0: return &o.x;
-    case 1: return &o.y;
-    case 2: return &o.xScale;
-    case 3: return &o.yScale;
-    case 4: return &o.rotation;
-    default: return &o.alpha;
+    case 0:
+      return &o.x;
+    case 1:
+      return &o.y;
+    case 2:
+      return &o.xScale;
+    case 3:
+      return &o.yScale;
+    case 4:
+      return &o.rotation;
+    default:
+      return &o.alpha;
   }
 }
 std::optional<double>& target(TweenParams& p, int i) {
   switch (i) {
-    case 0: return p.x;
-    case 1: return p.y;
-    case 2: return p.xScale;
-    case 3: return p.yScale;
-    case 4: return p.rotation;
-    default: return p.alpha;
+    case 0:
+      return p.x;
+    case 1:
+      return p.y;
+    case 2:
+      return p.xScale;
+    case 3:
+      return p.yScale;
+    case 4:
+      return p.rotation;
+    default:
+      return p.alpha;
   }
 }
 }  // namespace

@@ -12,8 +12,8 @@ namespace tw {
 /// Target values of a value animation and its timing; unset properties are left alone.
 struct TweenParams {
   std::optional<double> x, y, xScale, yScale, rotation, alpha;
-  double time = 500;   ///< ms
-  double delay = 0;    ///< ms
+  double time = 500;  ///< ms
+  double delay = 0;   ///< ms
   Easing easing = Easing::Linear;
   std::function<void(DisplayObject&)> onStart;
   std::function<void(DisplayObject&)> onComplete;

@@ -45,19 +45,22 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   Kind kind() const { return kind_; }
 
-  double x = 0, y = 0;                ///< content units, in the parent's frame
+  double x = 0, y = 0;  ///< content units, in the parent's frame
   double xScale = 1, yScale = 1;
-  double rotation = 0;                ///< degrees, clockwise
-  double alpha = 1;                   ///< 0..1
+  double rotation = 0;  ///< degrees, clockwise
+  double alpha = 1;     ///< 0..1
   bool isVisible = true;
-  bool isHitTestable = false;         ///< takes touches while hidden
-  std::string myName;                 ///< the game's tag ("green", "hazard", ...)
-  std::string name;                   ///< for dumps and traces only
+  bool isHitTestable = false;  ///< takes touches while hidden
+  std::string myName;          ///< the game's tag ("green", "hazard", ...)
+  std::string name;            ///< for dumps and traces only
 
   /// Unscaled size in content units (for a circle, its diameter).
   virtual double width() const { return width_; }
   virtual double height() const { return height_; }
-  void setSize(double w, double h) { width_ = w; height_ = h; }
+  void setSize(double w, double h) {
+    width_ = w;
+    height_ = h;
+  }
 
   Group* parent() const { return parent_; }
   /// Takes the object and its subtree out of the tree; their links, listeners and animations end.

@@ -1,10 +1,10 @@
 #include "engine/display/Fonts.h"
 
 #include <fontconfig/fontconfig.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <cctype>
-#include <strings.h>
 
 #include "engine/core/Log.h"
 
@@ -70,7 +70,8 @@ std::string matchFamily(const std::string& family, std::string& matched) {
   if (found) {
     FcChar8* s = nullptr;
     if (FcPatternGetString(found, FC_FILE, 0, &s) == FcResultMatch) file = reinterpret_cast<const char*>(s);
-    if (FcPatternGetString(found, FC_FAMILY, 0, &s) == FcResultMatch) matched = reinterpret_cast<const char*>(s);
+    if (FcPatternGetString(found, FC_FAMILY, 0, &s) == FcResultMatch)
+      matched = reinterpret_cast<const char*>(s);
     FcPatternDestroy(found);
   }
   FcPatternDestroy(pat);

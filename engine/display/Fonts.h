@@ -45,8 +45,8 @@ class Fonts {
   int textWidth(TTF_Font* f, int size, const std::string& text);
 
   bool ttfReady_ = false;
-  std::map<std::string, std::string> files_;                  // family -> file ("" = none)
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;    // (file, size) -> open font, nullptr = failed
+  std::map<std::string, std::string> files_;                // family -> file ("" = none)
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // (file, size) -> open font, nullptr = failed
 };
 
 }  // namespace tw

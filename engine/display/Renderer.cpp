@@ -34,8 +34,10 @@ SDL_Texture* Renderer::image(const std::string& path, int* w, int* h) {
   auto it = images_.find(path);
   if (it == images_.end()) {
     SDL_Texture* t = IMG_LoadTexture(r_, path.c_str());
-    if (!t && fileExists(path)) logLine("can't load picture " + path + ": " + IMG_GetError());
-    else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (!t && fileExists(path))
+      logLine("can't load picture " + path + ": " + IMG_GetError());
+    else
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     it = images_.emplace(path, t).first;
   }
   if (it->second && (w || h)) SDL_QueryTexture(it->second, nullptr, nullptr, w, h);
@@ -101,8 +103,8 @@ void Renderer::quad(SDL_Texture* tex, const Affine& m, double x0, double y0, dou
     // An opaque picture shown opaque needs no blending: the copy is then a plain (scaled) blit.
     Uint32 format = 0;
     SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr);
-    SDL_SetTextureBlendMode(tex, col.a == 255 && !SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_NONE
-                                                                                 : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(
+        tex, col.a == 255 && !SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(r_, tex, &src, &dst);
     return;
   }
@@ -154,7 +156,8 @@ void Renderer::drawObject(DisplayObject& o, const Affine& parent, double alpha) 
       for (auto& c : static_cast<Group&>(o).children()) drawObject(*c, m, alpha);
       break;
     case DisplayObject::Kind::Image:
-      if (SDL_Texture* t = image(static_cast<Image&>(o).path())) quad(t, m, -hw, -hh, hw, hh, kFullUv, {}, alpha);
+      if (SDL_Texture* t = image(static_cast<Image&>(o).path()))
+        quad(t, m, -hw, -hh, hw, hh, kFullUv, {}, alpha);
       break;
     case DisplayObject::Kind::Rect: {
       auto& r = static_cast<Rect&>(o);
@@ -176,7 +179,8 @@ void Renderer::drawObject(DisplayObject& o, const Affine& parent, double alpha) 
     case DisplayObject::Kind::Text: {
       auto& t = static_cast<Text&>(o);
       TextEntry* e = textTexture(o, 0, t.font(), t.size(), t.text(), t.color);
-      if (e && e->tex) quad(e->tex, m, -e->w / 2.0, -e->h / 2.0, e->w / 2.0, e->h / 2.0, kFullUv, t.color, alpha);
+      if (e && e->tex)
+        quad(e->tex, m, -e->w / 2.0, -e->h / 2.0, e->w / 2.0, e->h / 2.0, kFullUv, t.color, alpha);
       break;
     }
     case DisplayObject::Kind::TextBox: {
@@ -198,9 +202,10 @@ void Renderer::drawObject(DisplayObject& o, const Affine& parent, double alpha) 
       int f = s.sheetFrame() - 1;
       double u0 = static_cast<double>((f % sh.columns) * sh.frameWidth) / tw;
       double v0 = static_cast<double>((f / sh.columns) * sh.frameHeight) / th;
-      double u1 = u0 + static_cast<double>(sh.frameWidth) / tw, v1 = v0 + static_cast<double>(sh.frameHeight) / th;
-      const SDL_FPoint uv[4] = {{float(u0), float(v0)}, {float(u1), float(v0)}, {float(u1), float(v1)},
-                                {float(u0), float(v1)}};
+      double u1 = u0 + static_cast<double>(sh.frameWidth) / tw,
+             v1 = v0 + static_cast<double>(sh.frameHeight) / th;
+      const SDL_FPoint uv[4] = {
+          {float(u0), float(v0)}, {float(u1), float(v0)}, {float(u1), float(v1)}, {float(u0), float(v1)}};
       quad(t, m, -hw, -hh, hw, hh, uv, {}, alpha);
       break;
     }

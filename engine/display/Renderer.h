@@ -31,8 +31,8 @@ class Renderer {
   SDL_Texture* image(const std::string& path, int* w = nullptr, int* h = nullptr);
   TextEntry* textTexture(const DisplayObject& owner, size_t line, const std::string& font, double size,
                          const std::string& text, const Color& c);
-  void quad(SDL_Texture* tex, const Affine& m, double x0, double y0, double x1, double y1, const SDL_FPoint uv[4],
-            const Color& c, double alpha);
+  void quad(SDL_Texture* tex, const Affine& m, double x0, double y0, double x1, double y1,
+            const SDL_FPoint uv[4], const Color& c, double alpha);
   void fan(const Affine& m, double radius, const Color& c, double alpha);
   void purgeTexts();
 

@@ -8,7 +8,9 @@ namespace tw {
 /// A picture shown at a given size in content units.
 class Image : public DisplayObject {
  public:
-  Image(std::string path, double w, double h) : DisplayObject(Kind::Image), path_(std::move(path)) { setSize(w, h); }
+  Image(std::string path, double w, double h) : DisplayObject(Kind::Image), path_(std::move(path)) {
+    setSize(w, h);
+  }
   /// The file drawn: a resolved path (see Assets).
   const std::string& path() const { return path_; }
   /// The name the game asked for, as it asked (for dumps).

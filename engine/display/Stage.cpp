@@ -2,7 +2,8 @@
 
 namespace tw {
 
-Stage::Stage() : root_(std::make_shared<Group>()), top_(std::make_shared<Group>()), overlay_(std::make_shared<Group>()) {
+Stage::Stage()
+    : root_(std::make_shared<Group>()), top_(std::make_shared<Group>()), overlay_(std::make_shared<Group>()) {
   root_->insert(top_);
   root_->insert(overlay_);
 }

@@ -10,10 +10,12 @@ void AdNetwork::init(const std::string& provider, const std::string& appId) {
   started_ = ServiceLog::record("ads", "init", {provider, appId});
 }
 
-void AdNetwork::show(const std::string& type, double x, double y, double interval, Group& layer, Timers& timers) {
+void AdNetwork::show(const std::string& type, double x, double y, double interval, Group& layer,
+                     Timers& timers) {
   if (!started_) return;
   hide(timers);
-  if (!ServiceLog::record("ads", "show", {type, std::to_string(x), std::to_string(y), std::to_string(interval)}))
+  if (!ServiceLog::record("ads", "show",
+                          {type, std::to_string(x), std::to_string(y), std::to_string(interval)}))
     return;
   banner_ = newGroup(&layer);
   banner_->x = x + kBannerWidth / 2;
@@ -27,8 +29,8 @@ void AdNetwork::show(const std::string& type, double x, double y, double interva
   label->color = Color::rgb255(220, 220, 220);
   banner_->insert(label);
   refresh_ = timers.performWithDelay(
-      interval * 1000, [this](const TimerEvent&) { ServiceLog::record("ads", "refresh", {std::to_string(++shown_)}); },
-      0);
+      interval * 1000,
+      [this](const TimerEvent&) { ServiceLog::record("ads", "refresh", {std::to_string(++shown_)}); }, 0);
 }
 
 void AdNetwork::hide(Timers& timers) {

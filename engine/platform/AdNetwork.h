@@ -13,7 +13,8 @@ class AdNetwork {
   static constexpr double kBannerWidth = 320, kBannerHeight = 48;
   void init(const std::string& provider, const std::string& applicationId);
   /// Shows a banner with its top-left corner at (x, y), refreshed every INTERVAL seconds.
-  void show(const std::string& type, double x, double y, double intervalSeconds, Group& layer, Timers& timers);
+  void show(const std::string& type, double x, double y, double intervalSeconds, Group& layer,
+            Timers& timers);
   void hide(Timers& timers);
   bool started() const { return started_; }
   bool showing() const { return banner_ && !banner_->removed(); }

@@ -86,7 +86,8 @@ App::App(AppOptions opts) : opts_(std::move(opts)) {
 
   SDL_Init(0);
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  if (!opts_.headless) window_ = Window::open("Tumblewick", opts_.windowWidth, opts_.windowHeight, opts_.fullscreen);
+  if (!opts_.headless)
+    window_ = Window::open("Tumblewick", opts_.windowWidth, opts_.windowHeight, opts_.fullscreen);
   if (!opts_.headless && !window_) logLine("running without a window");
   displayScale_ = opts_.displayScale > 0 ? opts_.displayScale : window_ ? window_->displayScale() : 0.5;
   Assets::get().setDir(opts_.assetDir.empty() ? "." : opts_.assetDir);
@@ -101,8 +102,10 @@ App::App(AppOptions opts) : opts_(std::move(opts)) {
     std::stringstream ss;
     ss << in.rdbuf();
     std::string err;
-    if (!in) logLine("can't read the script " + opts_.scriptFile);
-    else if (!parseScript(ss.str(), script_, err)) logLine(err + ": the script is ignored"), script_.clear();
+    if (!in)
+      logLine("can't read the script " + opts_.scriptFile);
+    else if (!parseScript(ss.str(), script_, err))
+      logLine(err + ": the script is ignored"), script_.clear();
   }
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
@@ -173,7 +176,7 @@ void App::runScript() {
     const ScriptStep& s = script_[scriptPos_++];
     auto n = [&](size_t i) { return std::strtod(s.words[i].c_str(), nullptr); };
     if (s.verb == "touch") {
-      auto ph = s.words[0] == "began" ? TouchEvent::Phase::Began
+      auto ph = s.words[0] == "began"   ? TouchEvent::Phase::Began
                 : s.words[0] == "moved" ? TouchEvent::Phase::Moved
                                         : TouchEvent::Phase::Ended;
       touchEvent(ph, n(1), n(2));

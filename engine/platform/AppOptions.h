@@ -10,9 +10,9 @@ namespace tw {
 struct AppOptions {
   bool headless = false;
   bool fullscreen = false;
-  std::string dataDir;   ///< documents folder; empty: the platform's
-  std::string cacheDir;  ///< temporary folder; empty: the user's cache folder
-  std::string assetDir;  ///< pictures and sounds; empty: the built-in default
+  std::string dataDir;     ///< documents folder; empty: the platform's
+  std::string cacheDir;    ///< temporary folder; empty: the user's cache folder
+  std::string assetDir;    ///< pictures and sounds; empty: the built-in default
   std::string configFile;  ///< deployment settings; empty: the default file
   uint64_t seed = 0;
   bool seedGiven = false;

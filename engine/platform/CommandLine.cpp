@@ -8,7 +8,8 @@ namespace tw {
 
 const char* usageText() {
   return "usage: tumblewick [options]\n"
-         "  --headless              no window and no sound device; virtual time as fast as the machine allows\n"
+         "  --headless              no window and no sound device; virtual time as fast as the machine "
+         "allows\n"
          "  --fullscreen            start in a fullscreen window\n"
          "  --data-dir DIR          documents folder (settings file)      [env TUMBLEWICK_DATA_DIR]\n"
          "  --cache-dir DIR         temporary folder (downloads)          [env TUMBLEWICK_CACHE_DIR]\n"
@@ -68,13 +69,20 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
     } else if (a == "--data-dir" || a == "--cache-dir" || a == "--asset-dir" || a == "--config" ||
                a == "--script" || a == "--trace" || a == "--start") {
       if (!value(v) || v.empty()) return bad(a + " needs a value");
-      if (a == "--data-dir") o.dataDir = v;
-      else if (a == "--cache-dir") o.cacheDir = v;
-      else if (a == "--asset-dir") o.assetDir = v;
-      else if (a == "--config") o.configFile = v;
-      else if (a == "--script") o.scriptFile = v;
-      else if (a == "--trace") o.traceFile = v;
-      else o.startScene = v;
+      if (a == "--data-dir")
+        o.dataDir = v;
+      else if (a == "--cache-dir")
+        o.cacheDir = v;
+      else if (a == "--asset-dir")
+        o.assetDir = v;
+      else if (a == "--config")
+        o.configFile = v;
+      else if (a == "--script")
+        o.scriptFile = v;
+      else if (a == "--trace")
+        o.traceFile = v;
+      else
+        o.startScene = v;
     } else if (a == "--seed") {
       long long n;
       if (!value(v) || !parseInt(v, n) || n < 0) return bad("--seed needs a whole number >= 0");
@@ -94,7 +102,8 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
       if (!value(v)) return bad("--screenshot needs MS:FILE");
       auto colon = v.find(':');
       double ms;
-      if (colon == std::string::npos || !parseNumber(v.substr(0, colon), ms) || ms < 0 || colon + 1 >= v.size())
+      if (colon == std::string::npos || !parseNumber(v.substr(0, colon), ms) || ms < 0 ||
+          colon + 1 >= v.size())
         return bad("--screenshot needs MS:FILE, e.g. 2500:splash.png");
       o.screenshots.emplace_back(ms, v.substr(colon + 1));
     } else if (a == "--dump-level") {
@@ -107,8 +116,8 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
     } else if (a == "--window") {
       long long w, h;
       auto x = value(v) ? v.find('x') : std::string::npos;
-      if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h) || w < 160 ||
-          h < 120 || w > 8192 || h > 8192)
+      if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h) ||
+          w < 160 || h < 120 || w > 8192 || h > 8192)
         return bad("--window needs WxH, e.g. 960x640");
       o.windowWidth = static_cast<int>(w);
       o.windowHeight = static_cast<int>(h);

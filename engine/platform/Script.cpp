@@ -19,9 +19,9 @@ bool isNumber(const std::string& s) {
 bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
   // verb -> how many words follow, and how many of them are numbers (counted from the end).
   static const std::map<std::string, std::pair<int, int>> kArity = {
-      {"touch", {3, 2}}, {"tap", {2, 2}},     {"tilt", {2, 2}},     {"tilt-angle", {1, 1}},
-      {"gravity", {3, 3}}, {"key", {2, 0}},   {"suspend", {0, 0}},  {"resume", {0, 0}},
-      {"exit", {0, 0}},  {"screenshot", {1, 0}}};
+      {"touch", {3, 2}},   {"tap", {2, 2}},       {"tilt", {2, 2}},    {"tilt-angle", {1, 1}},
+      {"gravity", {3, 3}}, {"key", {2, 0}},       {"suspend", {0, 0}}, {"resume", {0, 0}},
+      {"exit", {0, 0}},    {"screenshot", {1, 0}}};
   std::istringstream in(text);
   std::string raw;
   int lineNo = 0;
@@ -37,7 +37,8 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
       error = "script line " + std::to_string(lineNo) + ": " + why;
       return false;
     };
-    if (!isNumber(w[0]) || std::strtod(w[0].c_str(), nullptr) < 0) return fail("must start with a time in ms");
+    if (!isNumber(w[0]) || std::strtod(w[0].c_str(), nullptr) < 0)
+      return fail("must start with a time in ms");
     if (w.size() < 2) return fail("has no verb");
     auto it = kArity.find(w[1]);
     if (it == kArity.end()) return fail("unknown verb \"" + w[1] + "\"");
@@ -48,7 +49,8 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
       if (!isNumber(st.words[i])) return fail("\"" + st.words[i] + "\" is not a number");
     if (st.verb == "touch" && st.words[0] != "began" && st.words[0] != "moved" && st.words[0] != "ended")
       return fail("touch phase must be began, moved or ended");
-    if (st.verb == "key" && st.words[0] != "down" && st.words[0] != "up") return fail("key must be down or up");
+    if (st.verb == "key" && st.words[0] != "down" && st.words[0] != "up")
+      return fail("key must be down or up");
     steps.push_back(st);
   }
   std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.t < b.t; });

@@ -7,7 +7,7 @@ namespace tw {
 /// One timed input of a script: at virtual time T (ms) do VERB with its arguments.
 struct ScriptStep {
   double t = 0;
-  std::string verb;                ///< touch, tap, tilt, tilt-angle, gravity, key, suspend, resume, exit, screenshot
+  std::string verb;  ///< touch, tap, tilt, tilt-angle, gravity, key, suspend, resume, exit, screenshot
   std::vector<std::string> words;  ///< the rest of the line
   int line = 0;
 };

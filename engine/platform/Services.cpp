@@ -21,12 +21,15 @@ std::set<std::string>& failingSet() {
 
 void ServiceLog::setFolder(const std::string& f) { folder() = f; }
 void ServiceLog::setFailing(const std::string& service, bool on) {
-  if (on) failingSet().insert(service);
-  else failingSet().erase(service);
+  if (on)
+    failingSet().insert(service);
+  else
+    failingSet().erase(service);
 }
 bool ServiceLog::failing(const std::string& service) { return failingSet().count(service) != 0; }
 
-bool ServiceLog::record(const std::string& service, const std::string& call, const std::vector<std::string>& args) {
+bool ServiceLog::record(const std::string& service, const std::string& call,
+                        const std::vector<std::string>& args) {
   bool ok = !failing(service);
   auto ev = trace("service");
   ev.str("service", service).str("call", call).strs("args", args);
@@ -47,9 +50,7 @@ bool ServiceLog::record(const std::string& service, const std::string& call, con
   return ok;
 }
 
-void Analytics::init(const std::string& key) {
-  started_ = ServiceLog::record("analytics", "init", {key});
-}
+void Analytics::init(const std::string& key) { started_ = ServiceLog::record("analytics", "init", {key}); }
 
 void Analytics::logEvent(const std::string& name) {
   if (!started_) {
@@ -62,8 +63,9 @@ void Analytics::logEvent(const std::string& name) {
 void GameNetwork::init(const std::string& provider, const std::string& key, const std::string& secret,
                        const std::string& displayName, const std::string& appId) {
   // The secret goes to the service alone: the record says only whether one was given.
-  started_ = ServiceLog::record("gameNetwork", "init",
-                                {provider, key, secret.empty() ? "(no secret)" : "(secret)", displayName, appId});
+  started_ =
+      ServiceLog::record("gameNetwork", "init",
+                         {provider, key, secret.empty() ? "(no secret)" : "(secret)", displayName, appId});
 }
 
 void GameNetwork::setHighScore(const std::string& board, long long score, const std::string& text) {

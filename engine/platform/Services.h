@@ -9,7 +9,8 @@ namespace tw {
 class ServiceLog {
  public:
   /// Records CALL of SERVICE with ARGS; false while the service is set to fail.
-  static bool record(const std::string& service, const std::string& call, const std::vector<std::string>& args);
+  static bool record(const std::string& service, const std::string& call,
+                     const std::vector<std::string>& args);
   /// Where the file goes (the documents folder); empty: no file.
   static void setFolder(const std::string& folder);
   /// Makes every later call of SERVICE fail (for tests).

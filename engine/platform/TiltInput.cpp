@@ -6,16 +6,21 @@ namespace tw {
 
 namespace {
 constexpr double kStickDeadZone = 0.2;
-constexpr double kMouseDeadZone = 8;    // content units around the centre
-constexpr double kMouseFullTilt = 60;   // content units from the centre for a full tilt
+constexpr double kMouseDeadZone = 8;   // content units around the centre
+constexpr double kMouseFullTilt = 60;  // content units from the centre for a full tilt
 }  // namespace
 
 bool TiltInput::key(const std::string& n, bool down) {
-  if (n == "Left" || n == "A") left_ = down;
-  else if (n == "Right" || n == "D") right_ = down;
-  else if (n == "Up" || n == "W") up_ = down;
-  else if (n == "Down" || n == "S") down_ = down;
-  else return false;
+  if (n == "Left" || n == "A")
+    left_ = down;
+  else if (n == "Right" || n == "D")
+    right_ = down;
+  else if (n == "Up" || n == "W")
+    up_ = down;
+  else if (n == "Down" || n == "S")
+    down_ = down;
+  else
+    return false;
   update();
   return true;
 }

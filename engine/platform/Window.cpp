@@ -27,7 +27,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, int w, int h, boo
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_DisableScreenSaver();  // the screen must not dim while the player tilts
   std::unique_ptr<Window> win(new Window());
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   win->win_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!win->win_) {
     logLine(std::string("can't open a window: ") + SDL_GetError());
@@ -39,7 +40,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, int w, int h, boo
     logLine(std::string("can't draw in the window: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_RenderSetLogicalSize(win->ren_, static_cast<int>(App::kContentWidth), static_cast<int>(App::kContentHeight));
+  SDL_RenderSetLogicalSize(win->ren_, static_cast<int>(App::kContentWidth),
+                           static_cast<int>(App::kContentHeight));
   SDL_SetRenderDrawBlendMode(win->ren_, SDL_BLENDMODE_BLEND);
   win->renderer_ = std::make_unique<Renderer>(win->ren_);
   for (int i = 0; i < SDL_NumSensors(); ++i) {
@@ -80,8 +82,10 @@ void Window::poll(App& app) {
         app.requestExit();
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app.lifeCycle("applicationSuspend");
-        else if (e.window.event == SDL_WINDOWEVENT_RESTORED) app.lifeCycle("applicationResume");
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          app.lifeCycle("applicationSuspend");
+        else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+          app.lifeCycle("applicationResume");
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
@@ -102,8 +106,7 @@ void Window::poll(App& app) {
         double x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
         double y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
         if (e.type == SDL_MOUSEBUTTONDOWN) {
-          bool taken = e.button.button == SDL_BUTTON_LEFT &&
-                       app.touchEvent(TouchEvent::Phase::Began, x, y);
+          bool taken = e.button.button == SDL_BUTTON_LEFT && app.touchEvent(TouchEvent::Phase::Began, x, y);
           // A press that no control took tilts the board, as does the right button anywhere.
           mouseTilting_ = !taken || e.button.button == SDL_BUTTON_RIGHT;
           if (mouseTilting_) app.tilt().mouse(true, x, y);
@@ -136,7 +139,8 @@ void Window::poll(App& app) {
       case SDL_SENSORUPDATE:
         if (accel_ && e.sensor.which == SDL_SensorGetInstanceID(accel_)) {
           // SDL reports m/s^2 along the device's axes; the game wants g.
-          app.sendAccelerometer(-e.sensor.data[0] / SDL_STANDARD_GRAVITY, -e.sensor.data[1] / SDL_STANDARD_GRAVITY,
+          app.sendAccelerometer(-e.sensor.data[0] / SDL_STANDARD_GRAVITY,
+                                -e.sensor.data[1] / SDL_STANDARD_GRAVITY,
                                 -e.sensor.data[2] / SDL_STANDARD_GRAVITY);
         }
         break;

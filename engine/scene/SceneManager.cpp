@@ -15,7 +15,9 @@ void freeze(DisplayObject& o) {
 }
 }  // namespace
 
-void SceneManager::registerScene(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+void SceneManager::registerScene(const std::string& name, Factory factory) {
+  factories_[name] = std::move(factory);
+}
 
 void SceneManager::changeScene(const std::string& name, const std::string& effect) {
   if (!factories_.count(name)) {

@@ -5,7 +5,9 @@
 namespace tw::game {
 namespace {
 
-SpawnSpec row(double x0, double dx, double y, int from, int to) { return ballRow("green", x0, dx, y, from, to); }
+SpawnSpec row(double x0, double dx, double y, int from, int to) {
+  return ballRow("green", x0, dx, y, from, to);
+}
 
 // Two gaps in the bottom corners. The right rim reaches down past the rim line, since exit 1's bar lies far
 // enough out for a ball to slip sideways between it and a rim that stopped at the line.

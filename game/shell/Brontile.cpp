@@ -37,8 +37,8 @@ RetinaTextPtr newRetinaText(const std::string& text, std::optional<double> x, st
 }
 
 RetinaTextBoxPtr newText(const std::string& text, std::optional<double> left, std::optional<double> top,
-                         double width, double height, const std::string& font, std::optional<double> size, int red,
-                         int green, int blue, Group* group) {
+                         double width, double height, const std::string& font, std::optional<double> size,
+                         int red, int green, int blue, Group* group) {
   App& app = App::current();
   auto b = std::make_shared<RetinaTextBox>(text, font, size ? 2 * *size : 40, width, height);
   b->color = Color::rgb255(red, green, blue);

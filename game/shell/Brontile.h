@@ -43,7 +43,7 @@ RetinaTextPtr newRetinaText(const std::string& text = "Text", std::optional<doub
 /// A wrapped text box, WIDTH x HEIGHT before the half scale, its top at TOP.
 RetinaTextBoxPtr newText(const std::string& text, std::optional<double> left, std::optional<double> top,
                          double width, double height, const std::string& font = "Helvetica",
-                         std::optional<double> size = std::nullopt, int red = 255, int green = 255, int blue = 255,
-                         Group* group = nullptr);
+                         std::optional<double> size = std::nullopt, int red = 255, int green = 255,
+                         int blue = 255, Group* group = nullptr);
 
 }  // namespace tw::game

@@ -21,8 +21,10 @@ GroupPtr Languages::create() {
     double x, y;
     const char* value;
   };
-  const Choice choices[] = {{"English", 100, 90, "english"},       {"Polski", W / 2, 90, "polish"},
-                            {"Deutsch", W - 100, 90, "german"},     {"Espanol", 170, 200, "spanish"},
+  const Choice choices[] = {{"English", 100, 90, "english"},
+                            {"Polski", W / 2, 90, "polish"},
+                            {"Deutsch", W - 100, 90, "german"},
+                            {"Espanol", 170, 200, "spanish"},
                             {"Italiano", 310, 200, "italian"}};
   for (const Choice& c : choices) {
     auto button = newImage(group.get(), "menu/mediumBtnBg" + hd + ".png", 100, 67, c.x, c.y);

@@ -58,9 +58,8 @@ void Shell::start(const std::string& firstScene) {
   lifeCycleListener_ = app.system.add([this](const SystemEvent& e) { onLifeCycle(e); });
   click_ = app.audio().loadSound("bump4.wav");
   loadData();
-  app.timers.performWithDelay(100, [this, firstScene](const TimerEvent&) {
-    app.scenes.changeScene(firstScene, "crossfade");
-  });
+  app.timers.performWithDelay(
+      100, [this, firstScene](const TimerEvent&) { app.scenes.changeScene(firstScene, "crossfade"); });
 }
 
 void Shell::loadData() { store.loadData(variables); }
@@ -68,8 +67,10 @@ void Shell::loadData() { store.loadData(variables); }
 void Shell::saveGameState() { store.saveGameState(variables); }
 
 void Shell::onLifeCycle(const SystemEvent& e) {
-  if (e.type == "applicationExit" || e.type == "applicationSuspend") saveGameState();
-  else if (e.type == "applicationStart") analytics.logEvent("Game started");
+  if (e.type == "applicationExit" || e.type == "applicationSuspend")
+    saveGameState();
+  else if (e.type == "applicationStart")
+    analytics.logEvent("Game started");
 }
 
 void Shell::playMenuMusic() {

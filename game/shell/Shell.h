@@ -19,14 +19,14 @@ namespace tw::game {
 
 /// The online configuration: shared between screens, never stored.
 struct OnlineStuff {
-  std::string rateGameNumber;  ///< the store id in the rating page's address
-  std::string fb;              ///< the maker's fan page
-  std::string quellmar;        ///< the maker's web site
-  std::string storeLink;       ///< the game's store page, carried by the social posts
-  bool promoOn = true;         ///< the main menu may try the promo banner
-  std::string games;           ///< the entry chosen in the games list, counted from 1
+  std::string rateGameNumber;               ///< the store id in the rating page's address
+  std::string fb;                           ///< the maker's fan page
+  std::string quellmar;                     ///< the maker's web site
+  std::string storeLink;                    ///< the game's store page, carried by the social posts
+  bool promoOn = true;                      ///< the main menu may try the promo banner
+  std::string games;                        ///< the entry chosen in the games list, counted from 1
   std::shared_ptr<pugi::xml_document> xml;  ///< the parsed games feed, once downloaded
-  std::string os = "ios";      ///< "android" once the splash has looked
+  std::string os = "ios";                   ///< "android" once the splash has looked
 };
 
 /// The entry script: start-up, the settings table and its file, the shared services and the music and
@@ -43,8 +43,8 @@ class Shell {
 
   Variables variables;
   OnlineStuff onlineStuff;
-  bool suffix = false;       ///< double-size sprite sheets shown at half scale
-  double displayScale = 1;   ///< content units per device pixel
+  bool suffix = false;      ///< double-size sprite sheets shown at half scale
+  double displayScale = 1;  ///< content units per device pixel
 
   /// Back to the defaults, without saving.
   void reset() { variables.reset(); }

@@ -25,7 +25,8 @@ SplashScreen::SplashScreen() {
   newImage(group_.get(), "menu/quellmarLogo" + hd + ".png", 308, 81, W / 2, H / 2 - 40);
 
   const std::string host = sh.deployment.makerHost();
-  newRetinaText(host, W / 2 + 1, H / 2 + 11, "Helvetica", 20, 255, 255, 255, "center", group_.get())->alpha = 0.5;
+  newRetinaText(host, W / 2 + 1, H / 2 + 11, "Helvetica", 20, 255, 255, 255, "center", group_.get())->alpha =
+      0.5;
   newRetinaText(host, W / 2, H / 2 + 10, "Helvetica", 20, 0, 0, 0, "center", group_.get())->alpha = 0.5;
 
   app.timers.performWithDelay(2000, [&sh](const TimerEvent&) {
@@ -35,8 +36,9 @@ SplashScreen::SplashScreen() {
     sh.analytics.logEvent("Splash screen");
   });
   app.timers.performWithDelay(1000, [&sh](const TimerEvent&) {
-    sh.gameNetwork.init("openfeint", sh.deployment.get("gameNetworkKey"), sh.deployment.get("gameNetworkSecret"),
-                        "Tumblewick", sh.deployment.get("gameNetworkAppId"));
+    sh.gameNetwork.init("openfeint", sh.deployment.get("gameNetworkKey"),
+                        sh.deployment.get("gameNetworkSecret"), "Tumblewick",
+                        sh.deployment.get("gameNetworkAppId"));
   });
 }
 

@@ -22,8 +22,9 @@ TEST(FirstStart, SplashThenLanguagesThenAChoiceSavedOnExit) {
   std::ofstream(dir.file("script.txt")) << "# choose German on the language screen\n"
                                            "3000 tap 380 90\n";
   std::string out;
-  int rc = runGame("--headless --seed 3 --data-dir " + dir.file("data") + " --cache-dir " + dir.file("cache") +
-                       " --script " + dir.file("script.txt") + " --run-for 4000 --trace " + dir.file("trace.jsonl"),
+  int rc = runGame("--headless --seed 3 --data-dir " + dir.file("data") + " --cache-dir " +
+                       dir.file("cache") + " --script " + dir.file("script.txt") +
+                       " --run-for 4000 --trace " + dir.file("trace.jsonl"),
                    &out);
   ASSERT_EQ(rc, 0) << out;
   std::string trace = readFile(dir.file("trace.jsonl"));
@@ -67,7 +68,8 @@ TEST(FirstStart, ALaterStartWithALanguageGoesStraightToTheMenu) {
 }
 
 TEST(CommandLine, BadOptionsExitWithStatusTwo) {
-  for (const char* args : {"--bogus", "--seed x", "--run-for", "--screenshot 10", "--world 9", "--start nowhere --headless"}) {
+  for (const char* args :
+       {"--bogus", "--seed x", "--run-for", "--screenshot 10", "--world 9", "--start nowhere --headless"}) {
     std::string out;
     EXPECT_EQ(runGame(args, &out), 2) << args;
     EXPECT_NE(out.find("tumblewick:"), std::string::npos) << args;

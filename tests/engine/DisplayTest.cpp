@@ -37,7 +37,9 @@ struct TouchTest : ::testing::Test {
     };
     return r;
   }
-  void tap(double x, double y) { stage.dispatchTouch(TouchEvent{TouchEvent::Phase::Began, x, y, x, y, nullptr}); }
+  void tap(double x, double y) {
+    stage.dispatchTouch(TouchEvent{TouchEvent::Phase::Began, x, y, x, y, nullptr});
+  }
 };
 
 TEST_F(TouchTest, TopmostListenerFirstAndFalseLetsItThrough) {

@@ -1,8 +1,7 @@
-#include "engine/display/Fonts.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/display/Fonts.h"
 
 namespace {
 
@@ -58,8 +57,8 @@ TEST_F(FontsTest, Latin1BytesMeasureAsTheirLetters) {
   // UTF-8 spelling's, measured straight through SDL_ttf on the same file.
   TTF_Font* ref = TTF_OpenFont(fonts.fileFor(kLobster).c_str(), 30);
   ASSERT_NE(ref, nullptr);
-  const std::pair<const char*, const char*> words[] = {
-      {"Espa\xF1ol", "Espa\xC3\xB1ol"}, {"\xE9t\xE9", "\xC3\xA9t\xC3\xA9"}};
+  const std::pair<const char*, const char*> words[] = {{"Espa\xF1ol", "Espa\xC3\xB1ol"},
+                                                       {"\xE9t\xE9", "\xC3\xA9t\xC3\xA9"}};
   for (const auto& [latin1, utf8] : words) {
     SCOPED_TRACE(utf8);
     int w = 0, h = 0;
@@ -67,7 +66,10 @@ TEST_F(FontsTest, Latin1BytesMeasureAsTheirLetters) {
     EXPECT_EQ(fonts.measure(kLobster, 30, latin1), std::make_pair(w, h));
   }
   TTF_CloseFont(ref);
-  SDL_Surface* s = fonts.render(kHelvetica, 30, "Fran\xE7" "ais \xE9\xFC", {0, 0, 0, 255});
+  SDL_Surface* s = fonts.render(kHelvetica, 30,
+                                "Fran\xE7"
+                                "ais \xE9\xFC",
+                                {0, 0, 0, 255});
   ASSERT_NE(s, nullptr);
   SDL_FreeSurface(s);
 }
@@ -125,7 +127,12 @@ TEST_F(FontsTest, WrapRespectsWidthAndNewlines) {
       {"no width: newlines only", "tilt tilt tilt\ntilt", 0, {"tilt tilt tilt", "tilt"}},
       {"extra spaces collapse at breaks", "tilt    tilt", wordW, {"tilt", "tilt"}},
       {"long word is split", "tumblewicktumblewicktumblewick", wordW, {}},
-      {"Latin-1 text wraps", "Espa\xF1ol Fran\xE7" "ais Deutsch \xFC" "ber", twoW, {}},
+      {"Latin-1 text wraps",
+       "Espa\xF1ol Fran\xE7"
+       "ais Deutsch \xFC"
+       "ber",
+       twoW,
+       {}},
   };
   for (const WrapCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,8 +1,7 @@
-#include "engine/scene/SceneManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/display/Shapes.h"
+#include "engine/scene/SceneManager.h"
 
 namespace tw {
 namespace {
@@ -10,7 +9,9 @@ namespace {
 struct Probe : Scene {
   std::vector<std::string>* log;
   std::string name;
-  Probe(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) { log->push_back("load " + name); }
+  Probe(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {
+    log->push_back("load " + name);
+  }
   ~Probe() override { log->push_back("unload " + name); }
   GroupPtr create() override {
     log->push_back("new " + name);

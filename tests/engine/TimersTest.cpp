@@ -1,8 +1,8 @@
-#include "engine/core/Timers.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/core/Timers.h"
 
 namespace tw {
 namespace {
@@ -14,7 +14,7 @@ TEST(Timers, FireInOrderOfDueTimeWithTheirOwnTime) {
   t.performWithDelay(100, [&](const TimerEvent&) { fired.push_back({1, t.now()}); });
   t.performWithDelay(200, [&](const TimerEvent&) { fired.push_back({2, t.now()}); });
   t.performWithDelay(100, [&](const TimerEvent&) { fired.push_back({4, t.now()}); });  // tie: creation order
-  t.advanceTo(1000.0 / 60 * 30);  // one long tick
+  t.advanceTo(1000.0 / 60 * 30);                                                       // one long tick
   ASSERT_EQ(fired.size(), 4u);
   EXPECT_EQ(fired[0], std::make_pair(1, 100.0));
   EXPECT_EQ(fired[1], std::make_pair(4, 100.0));
@@ -33,7 +33,8 @@ TEST(Timers, RepeatCountsAndCatchUpWithinATick) {
   for (Case c : {Case{1, 1000, 1}, Case{3, 1000, 3}, Case{0, 1000, 20}, Case{0, 49.9, 0}, Case{5, 120, 2}}) {
     Timers t;
     int count = 0, lastCount = 0;
-    t.performWithDelay(50, [&](const TimerEvent& e) { ++count, lastCount = e.count; }, c.iterations);
+    t.performWithDelay(
+        50, [&](const TimerEvent& e) { ++count, lastCount = e.count; }, c.iterations);
     for (double now = 0; now < c.advanceTo;) {
       now = std::min(c.advanceTo, now + 100);
       t.advanceTo(now);
@@ -47,13 +48,16 @@ TEST(Timers, CancelFromInsideTwiceAndAfterTheEnd) {
   Timers t;
   int count = 0;
   TimerHandle self;
-  self = t.performWithDelay(10, [&](const TimerEvent& e) {
-    ++count;
-    if (e.count == 3) {
-      t.cancel(e.source);
-      t.cancel(e.source);
-    }
-  }, 0);
+  self = t.performWithDelay(
+      10,
+      [&](const TimerEvent& e) {
+        ++count;
+        if (e.count == 3) {
+          t.cancel(e.source);
+          t.cancel(e.source);
+        }
+      },
+      0);
   t.advanceTo(1000);
   EXPECT_EQ(count, 3);
   EXPECT_FALSE(self.pending());

@@ -1,7 +1,6 @@
-#include "engine/core/Tweens.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/core/Tweens.h"
 #include "engine/display/Group.h"
 
 namespace tw {

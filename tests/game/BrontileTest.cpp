@@ -1,5 +1,4 @@
 #include "game/shell/Brontile.h"
-
 #include "tests/support/TestApp.h"
 
 namespace tw::test {

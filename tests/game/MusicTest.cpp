@@ -35,7 +35,8 @@ TEST_F(MusicTest, RequestsCloserThanTheStartDelayPlayOneTuneFromTheFirst) {
   ASSERT_EQ(play.size(), 1u);
   EXPECT_NE(play[0].find("\"loops\":-1"), std::string::npos);
   EXPECT_NE(play[0].find("\"fadeIn\":500"), std::string::npos);
-  EXPECT_TRUE(play[0].find("menu1.mp3") != std::string::npos || play[0].find("menu2.mp3") != std::string::npos);
+  EXPECT_TRUE(play[0].find("menu1.mp3") != std::string::npos ||
+              play[0].find("menu2.mp3") != std::string::npos);
   EXPECT_EQ(vars().str("whatMusic"), "menu");
 }
 
@@ -70,7 +71,8 @@ TEST_F(MusicTest, ARequestWhileATunePlaysKeepsOneTuneAndTheNextStopSilencesIt) {
   shell->stopMusic();
   app->advance(1300);
   EXPECT_FALSE(app->audio().isPlaying(1));
-  EXPECT_EQ(trace.find({"\"op\":\"load\"", "menu"}).size(), trace.find({"\"op\":\"dispose\"", "menu"}).size());
+  EXPECT_EQ(trace.find({"\"op\":\"load\"", "menu"}).size(),
+            trace.find({"\"op\":\"dispose\"", "menu"}).size());
 }
 
 TEST_F(MusicTest, SuffixFollowsTheDisplayScale) {

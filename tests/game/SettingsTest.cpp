@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
-
-#include <cstdio>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>

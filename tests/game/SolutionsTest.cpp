@@ -2,8 +2,8 @@
 // (find a new plan with `leveltool solve W-L --write`).
 #include <gtest/gtest.h>
 
-#include "tests/support/RunGame.h"
 #include "game/shell/Settings.h"
+#include "tests/support/RunGame.h"
 #include "tools/leveltool/Harness.h"
 
 namespace tw::test {
@@ -38,10 +38,9 @@ std::vector<SolutionCase> solvedLevels() {
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, Solutions, ::testing::ValuesIn(solvedLevels()),
-                         [](const auto& info) {
-                           return Variables::levelKey(info.param.world, info.param.level);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryLevel, Solutions, ::testing::ValuesIn(solvedLevels()), [](const auto& info) {
+  return Variables::levelKey(info.param.world, info.param.level);
+});
 
 }  // namespace
 }  // namespace tw::test

@@ -18,8 +18,8 @@ struct ShellFixture : ::testing::Test {
     app.reset();
     app = std::make_unique<App>(std::move(o));
     game::registerScenes(app->scenes);
-    shell = std::make_unique<game::Shell>(*app, game::Deployment::load(std::string(TW_SOURCE_DIR) +
-                                                                      "/config/deployment.ini"));
+    shell = std::make_unique<game::Shell>(
+        *app, game::Deployment::load(std::string(TW_SOURCE_DIR) + "/config/deployment.ini"));
   }
   void TearDown() override {
     shell.reset();
@@ -27,7 +27,8 @@ struct ShellFixture : ::testing::Test {
   }
   /// Sound trace lines of OP on CHANNEL.
   size_t sounds(const std::string& op, int channel) const {
-    return trace.find({"\"ev\":\"sound\"", "\"op\":\"" + op + "\"", "\"channel\":" + std::to_string(channel) + ","})
+    return trace
+        .find({"\"ev\":\"sound\"", "\"op\":\"" + op + "\"", "\"channel\":" + std::to_string(channel) + ","})
         .size();
   }
 };
