@@ -1,5 +1,6 @@
 #include "game/shell/Settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -15,14 +16,57 @@ bool Value::operator==(const Value& other) const {
 }
 
 std::optional<long long> readNumber(std::string_view text) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  auto blank = [](char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+  };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  if (text.empty()) return std::nullopt;
-  long long value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+
+  // Checked by hand: from_chars alone would also take "inf", "nan" and "0x1p3".
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const std::size_t mantissa = i;
+  int digits = 0;
+  // Where the first significant digit stands, to tell an overflow from an underflow below.
+  long long wholeDigits = 0, fractionZeros = 0;
+  bool significant = false;
+  for (; digit(i); ++i, ++digits) {
+    significant = significant || text[i] != '0';
+    if (significant) ++wholeDigits;
+  }
+  if (i < text.size() && text[i] == '.') {
+    for (++i; digit(i); ++i, ++digits) {
+      if (!significant && text[i] == '0') ++fractionZeros;
+      significant = significant || text[i] != '0';
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  long long exponent = 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool down = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) down = text[i++] == '-';
+    if (!digit(i)) return std::nullopt;
+    for (; digit(i); ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 1'000'000'000LL);
+    if (down) exponent = -exponent;
+  }
+  if (i != text.size()) return std::nullopt;
+
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data() + mantissa, text.data() + text.size(), value);
+  if (end != text.data() + text.size()) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) {
+    const long long magnitude = wholeDigits > 0 ? wholeDigits + exponent : exponent - fractionZeros;
+    if (magnitude > 0) return std::nullopt;  // beyond any double: not finite
+    value = 0;                               // below the smallest double: as good as nothing
+  } else if (ec != std::errc()) {
+    return std::nullopt;
+  }
+  const long long whole =
+      value >= static_cast<double>(kNumberLimit) ? kNumberLimit : static_cast<long long>(value);
+  return negative ? -whole : whole;
 }
 
 namespace {
@@ -95,8 +139,12 @@ long long Variables::num(std::string_view key, long long fallback) const {
 
 bool Variables::set(std::string_view key, Value value) {
   if (!isStorableKey(key) || (value.isText() && !isStorableText(value.text()))) {
-    logLine("settings: refused to store \"" + std::string(key) + "\" = \"" + value.textForm() +
-            "\": keys and texts may not be empty keys or hold \"=\", \",\" or line breaks");
+    auto shown = [](std::string_view s) {
+      return s.size() > 40 ? std::string(s.substr(0, 40)) + "..." : std::string(s);
+    };
+    logLine("settings: refused to store \"" + shown(key) + "\" = \"" + shown(value.textForm()) +
+            "\": keys and texts may not be empty keys, longer than " + std::to_string(kMaxTextBytes) +
+            " bytes or hold \"=\", \",\", line breaks or NUL bytes");
     return false;
   }
   auto it = entries_.find(key);
@@ -143,7 +191,9 @@ bool Variables::isNumericKey(std::string_view key) {
 }
 
 bool Variables::isStorableText(std::string_view text) {
-  return text.find_first_of("=,\r\n") == std::string_view::npos;
+  // A NUL byte marks a damaged file when read back, so none may be written.
+  static constexpr std::string_view kSeparators("=,\r\n\0", 5);
+  return text.size() <= kMaxTextBytes && text.find_first_of(kSeparators) == std::string_view::npos;
 }
 
 bool Variables::isStorableKey(std::string_view key) { return !key.empty() && isStorableText(key); }

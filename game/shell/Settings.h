@@ -39,9 +39,16 @@ class Value {
   bool isNumber_ = false;
 };
 
-/// The whole number that TEXT spells (optional "-", decimal digits, surrounding blanks allowed);
-/// nothing for anything else, fractions and out-of-range digits included.
+/// The whole number that TEXT stands for, when it reads as a finite decimal number: blanks around,
+/// an optional sign, digits with an optional fraction and exponent ("1.5", "1e3", " 7 ", "+3").
+/// Values are whole numbers, so a fraction is dropped toward zero ("1.5" is 1, "-2.7" is -2), and
+/// a magnitude beyond kNumberLimit is clamped to it; either way the number written back as plain
+/// digits reads again as itself. Nothing for text that is no decimal number at all, hexadecimal,
+/// "nan" and "inf" included, or whose value is not finite as a double ("1e999").
 std::optional<long long> readNumber(std::string_view text);
+
+/// 2^53: beyond it a double no longer holds every whole number, and it leaves sums of scores room.
+inline constexpr long long kNumberLimit = 9007199254740992LL;
 
 /// The settings table `variables`: preferences, progress and what one screen hands to the next,
 /// by key. A new table holds the defaults.
@@ -68,7 +75,8 @@ class Variables {
   long long num(std::string_view key, long long fallback = 0) const;
 
   /// Stores VALUE under KEY. Refused (logged, table unchanged, false) for an empty key or when
-  /// the key or a text holds "=", "," or a line break, which the one-line file can't carry.
+  /// the key or a text holds "=", ",", a line break or a NUL byte, which the one-line file can't
+  /// carry, or is longer than kMaxTextBytes.
   bool set(std::string_view key, Value value);
   /// Removes the entry; false when it was absent.
   bool erase(std::string_view key);
@@ -92,6 +100,9 @@ class Variables {
   /// True when KEY or TEXT could be written to the file and read back unchanged.
   static bool isStorableKey(std::string_view key);
   static bool isStorableText(std::string_view text);
+  /// Longest key or text kept: no value of the game comes near, and all the default keys at this
+  /// length still fit the settings file's size cap.
+  static constexpr std::size_t kMaxTextBytes = 4096;
 
  private:
   struct Empty {};

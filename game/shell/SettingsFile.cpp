@@ -5,11 +5,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "game/shell/SettingsDisk.h"
 
 namespace tw::game {
 
@@ -41,16 +40,17 @@ Variables parseSettings(std::string_view fileText) {
   std::size_t start = 0;
   while (start <= fileText.size()) {
     std::size_t comma = fileText.find(',', start);
-    std::size_t end = comma == std::string_view::npos ? fileText.size() : comma;
-    std::string_view piece = fileText.substr(start, end - start);
-    start = end + 1;
+    // Unclosed, the last piece may be a value cut short ("17" of "1700"): never a pair.
+    if (comma == std::string_view::npos) break;
+    std::string_view piece = fileText.substr(start, comma - start);
+    start = comma + 1;
 
     std::size_t eq = piece.find('=');
     if (eq == std::string_view::npos) continue;  // no value: not a pair
     std::string_view key = trimLineBreaks(piece.substr(0, eq));
     std::string_view rest = piece.substr(eq + 1);
     std::string_view value = trimLineBreaks(rest.substr(0, rest.find('=')));
-    // An inner line break is garbage, and would break the one-line file when written back.
+    // An inner line break or a NUL is garbage, and would break the file when written back.
     if (!Variables::isStorableKey(key) || !Variables::isStorableText(value)) continue;
     table.put(std::string(key), Value(value));
   }
@@ -64,6 +64,14 @@ Variables parseSettings(std::string_view fileText) {
     }
   }
   return table;
+}
+
+std::optional<std::string_view> settingsDamage(std::string_view fileText) {
+  if (fileText.find('\0') != std::string_view::npos) return "holds NUL bytes";
+  const std::size_t lastComma = fileText.rfind(',');
+  std::string_view tail = fileText.substr(lastComma == std::string_view::npos ? 0 : lastComma + 1);
+  if (!trimLineBreaks(tail).empty()) return "is cut inside its last piece";
+  return std::nullopt;
 }
 
 int countMissingDefaults(const Variables& table) {
@@ -102,100 +110,22 @@ const char* loadResultName(LoadResult result) {
 
 namespace {
 
-struct FileRead {
-  enum class Status { Missing, Failed, Read };
-  Status status = Status::Missing;
-  std::string text;
-  bool truncated = false;  ///< longer than the cap: text holds only its start
-  std::string error;
-};
-
-FileRead readCapped(const fs::path& path) {
-  FileRead r;
-  std::error_code ec;
-  fs::file_status st = fs::status(path, ec);
-  if (st.type() == fs::file_type::not_found) return r;
-  r.status = FileRead::Status::Failed;
-  if (ec) {
-    r.error = ec.message();
-    return r;
-  }
-  if (st.type() != fs::file_type::regular) {
-    r.error = "not a regular file";
-    return r;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    r.error = std::strerror(errno);
-    return r;
-  }
-  r.text.resize(SettingsStore::kMaxBytes + 1);
-  in.read(r.text.data(), static_cast<std::streamsize>(r.text.size()));
-  if (in.bad()) {
-    r.error = "read error";
-    r.text.clear();
-    return r;
-  }
-  r.text.resize(static_cast<std::size_t>(in.gcount()));
-  if (r.text.size() > SettingsStore::kMaxBytes) {
-    // The last piece may be cut in the middle of a value: keep whole pairs only.
-    r.truncated = true;
-    r.text.resize(SettingsStore::kMaxBytes);
-    std::size_t lastComma = r.text.rfind(',');
-    r.text.resize(lastComma == std::string::npos ? 0 : lastComma + 1);
-  }
-  r.status = FileRead::Status::Read;
-  return r;
-}
-
-/// The table a read file holds; nothing when it couldn't be read.
-std::optional<Variables> tableOf(const FileRead& r) {
-  if (r.status != FileRead::Status::Read) return std::nullopt;
-  return parseSettings(r.text);
-}
-
-bool writeSynced(const fs::path& path, const std::string& text, std::string& error) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  return true;
-}
-
-/// Makes the renames durable; a folder that can't be opened is no reason to fail the save.
-void syncFolder(const fs::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-bool isCompleteFile(const fs::path& path) {
-  FileRead r = readCapped(path);
-  if (r.status != FileRead::Status::Read || r.truncated) return false;
-  return countMissingDefaults(parseSettings(r.text)) == 0;
-}
-
 void traceRead(LoadResult result, int repaired) {
   tw::trace("settings").str("op", "read").str("result", loadResultName(result)).num("repaired", repaired);
+}
+
+/// Why a read file is not a whole save; nothing when it is one.
+std::optional<std::string> damageOf(const FileRead& r) {
+  if (r.truncated) {
+    return "is over the size cap (read its first " + std::to_string(SettingsStore::kMaxBytes) + " bytes)";
+  }
+  if (auto d = settingsDamage(r.text)) return std::string(*d);
+  return std::nullopt;
+}
+
+bool isWholeSave(const FileRead& r) {
+  return r.status == FileRead::Status::Read && !damageOf(r) &&
+         countMissingDefaults(parseSettings(r.text)) == 0;
 }
 
 }  // namespace
@@ -206,88 +136,145 @@ fs::path SettingsStore::backupPath() const { return fs::path(path_.string() + ".
 
 fs::path SettingsStore::tempPath() const { return fs::path(path_.string() + ".tmp"); }
 
+fs::path SettingsStore::asidePath(const fs::path& file) const {
+  const std::string base = file.string() + ".unreadable";
+  fs::path candidate = base;
+  std::error_code ec;
+  for (int n = 1; fs::symlink_status(candidate, ec).type() != fs::file_type::not_found && n < 1000; ++n) {
+    candidate = base + "." + std::to_string(n);
+  }
+  return candidate;
+}
+
 LoadResult SettingsStore::loadData(Variables& variables) {
-  const FileRead mainRead = readCapped(path_);
-  std::optional<Variables> main = tableOf(mainRead);
-  if (main && !mainRead.truncated && countMissingDefaults(*main) == 0) {
-    variables = std::move(*main);
-    traceRead(LoadResult::Ok, 0);
-    return LoadResult::Ok;
-  }
-
-  const FileRead backupRead = readCapped(backupPath());
-  std::optional<Variables> backup = tableOf(backupRead);
+  const FileRead mainRead = readCapped(path_, kMaxBytes);
   const std::string name = path_.string();
-
-  if (main) {
-    // Cut short, emptied or garbled: keep what it holds, as it is newer than the backup.
-    const int lacked = countMissingDefaults(*main);
-    const int fromBackup = backup ? fillMissingFrom(*main, *backup) : 0;
-    const int fromDefaults = fillMissingFrom(*main, Variables::defaults());
-    logLine("settings file " + name +
-            (mainRead.truncated ? " is over the size cap, read its start only, and" : "") + " lacked " +
-            std::to_string(lacked) + " keys: repaired " + std::to_string(fromBackup) +
-            " from the backup and " + std::to_string(fromDefaults) + " from the defaults");
-    variables = std::move(*main);
-    traceRead(LoadResult::Repaired, lacked);
-    return LoadResult::Repaired;
-  }
-
-  if (backup) {
-    const int fromDefaults = fillMissingFrom(*backup, Variables::defaults());
-    logLine("settings file " + name + " " +
-            (mainRead.status == FileRead::Status::Missing ? std::string("missing")
-                                                          : "unreadable (" + mainRead.error + ")") +
-            ": loaded the backup " + backupPath().string() + ", repaired " + std::to_string(fromDefaults) +
-            " keys from the defaults");
-    variables = std::move(*backup);
-    traceRead(LoadResult::Backup, fromDefaults);
-    return LoadResult::Backup;
-  }
-
   if (mainRead.status == FileRead::Status::Missing) {
-    if (backupRead.status == FileRead::Status::Failed) {
-      logLine("settings backup " + backupPath().string() + " unreadable (" + backupRead.error + ")");
-    }
+    // Removed on purpose or never there: saves never leave the file missing, so the backup is old.
     logLine("no file found");
     traceRead(LoadResult::Missing, 0);
     saveGameState(variables);
     return LoadResult::Missing;
   }
 
-  // Not written over here: the table goes on as it is, and the next save replaces the file.
-  logLine("settings file " + name + " unreadable (" + mainRead.error +
-          ") and no backup: going on without it");
+  std::optional<Variables> main;
+  std::optional<std::string> damage;
+  int lacked = 0;
+  if (mainRead.status == FileRead::Status::Read) {
+    main = parseSettings(mainRead.text);
+    damage = damageOf(mainRead);
+    lacked = countMissingDefaults(*main);
+    if (!damage && lacked == 0) {
+      variables = std::move(*main);
+      traceRead(LoadResult::Ok, 0);
+      return LoadResult::Ok;
+    }
+  }
+
+  const FileRead backupRead = readCapped(backupPath(), kMaxBytes);
+  const std::string backupTrouble =
+      backupRead.status == FileRead::Status::Failed
+          ? "the backup " + backupPath().string() + " couldn't be read either (" + backupRead.error + ")"
+          : std::string();
+  if (main) {
+    // What it does hold is newer than the backup; the rest comes from the backup.
+    const int fromBackup = backupRead.status == FileRead::Status::Read
+                               ? fillMissingFrom(*main, parseSettings(backupRead.text))
+                               : 0;
+    const int fromDefaults = fillMissingFrom(*main, Variables::defaults());
+    logLine("settings file " + name + (damage ? " " + *damage + " and" : "") + " lacked " +
+            std::to_string(lacked) + " keys: repaired " + std::to_string(fromBackup) +
+            " from the backup and " + std::to_string(fromDefaults) + " from the defaults" +
+            (backupTrouble.empty() ? "" : "; " + backupTrouble));
+    variables = std::move(*main);
+    traceRead(LoadResult::Repaired, lacked);
+    return LoadResult::Repaired;
+  }
+
+  const std::string unreadable = "settings file " + name + " couldn't be read (" + mainRead.error + ")";
+  if (backupRead.status == FileRead::Status::Read) {
+    Variables backup = parseSettings(backupRead.text);
+    const int fromDefaults = fillMissingFrom(backup, Variables::defaults());
+    logLine(unreadable + ": loaded the backup " + backupPath().string() + ", repaired " +
+            std::to_string(fromDefaults) + " keys from the defaults; the next save keeps it aside");
+    variables = std::move(backup);
+    traceRead(LoadResult::Backup, fromDefaults);
+    return LoadResult::Backup;
+  }
+  // The table goes on as it is; the next save keeps the file aside before writing a new one.
+  logLine(unreadable + " and " + (backupTrouble.empty() ? std::string("there is no backup") : backupTrouble) +
+          ": going on without them; the next save keeps it aside");
   traceRead(LoadResult::Unreadable, 0);
   return LoadResult::Unreadable;
 }
 
+void SettingsStore::keepBackup(const std::string& currentText) {
+  const fs::path backup = backupPath();
+  std::string error;
+  const FileRead old = readCapped(backup, kMaxBytes);
+  if (old.status == FileRead::Status::Failed) {
+    const fs::path aside = asidePath(backup);
+    if (!keepAside(backup, aside, error)) {
+      logLine("settings backup " + backup.string() + " couldn't be read (" + old.error +
+              ") nor kept aside (" + error + "): not updated");
+      return;
+    }
+    logLine("settings backup " + backup.string() + " couldn't be read (" + old.error + "): kept it as " +
+            aside.string());
+  }
+  if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
+    logLine("settings backup " + backup.string() + " not updated (" + std::strerror(errno) + ")");
+    return;
+  }
+  if (::link(path_.c_str(), backup.c_str()) == 0) return;
+  // A file system without hard links: a copy of the same text does as well.
+  std::optional<fs::path> copy = writeNewFile(backup, currentText, error);
+  if (copy && *copy != backup && ::rename(copy->c_str(), backup.c_str()) != 0) {
+    error = std::strerror(errno);
+    ::unlink(copy->c_str());
+    copy.reset();
+  }
+  if (!copy) logLine("settings backup " + backup.string() + " not updated (" + error + ")");
+}
+
 bool SettingsStore::saveGameState(const Variables& variables) {
-  const std::string text = serialiseSettings(variables);
+  std::string text = serialiseSettings(variables);
+  std::size_t keys = variables.size();
+  if (text.size() > kMaxBytes) {
+    // Read back, the file would be cut short: the game's own keys always fit, strangers give way.
+    Variables own = Variables::empty();
+    keys = static_cast<std::size_t>(fillMissingFrom(own, variables));
+    text = serialiseSettings(own);
+    logLine("settings table is over the size cap: wrote its " + std::to_string(keys) +
+            " game keys and dropped " + std::to_string(variables.size() - keys) + " others");
+  }
+  std::optional<fs::path> temp;
   auto fail = [&](const std::string& error) {
-    std::error_code ignored;
-    fs::remove(tempPath(), ignored);
+    if (temp) ::unlink(temp->c_str());
     logLine("cannot write settings file " + path_.string() + " (" + error + "): progress stays unsaved");
     tw::trace("settings").str("op", "write").str("result", "error");
     return false;
   };
 
   std::string error;
-  if (!writeSynced(tempPath(), text, error)) return fail(error);
-  // A broken file stays out of the backup, which then still holds the last good save.
-  if (isCompleteFile(path_)) {
-    std::error_code ec;
-    fs::rename(path_, backupPath(), ec);
-    if (ec) logLine("settings backup " + backupPath().string() + " not updated (" + ec.message() + ")");
+  temp = writeNewFile(tempPath(), text, error);
+  if (!temp) return fail(error);
+  const FileRead current = readCapped(path_, kMaxBytes);
+  if (current.status == FileRead::Status::Failed) {
+    // Never written over unread: it may hold every level of the player.
+    const fs::path aside = asidePath(path_);
+    if (!keepAside(path_, aside, error)) {
+      return fail("the file there couldn't be read (" + current.error + ") nor kept aside: " + error);
+    }
+    logLine("settings file " + path_.string() + " couldn't be read (" + current.error + "): kept it as " +
+            aside.string());
+  } else if (isWholeSave(current)) {
+    keepBackup(current.text);
   }
-  std::error_code ec;
-  fs::rename(tempPath(), path_, ec);
-  if (ec) return fail(ec.message());
+  // A damaged file is simply replaced: the backup still holds the last whole save.
+  if (::rename(temp->c_str(), path_.c_str()) != 0) return fail(std::strerror(errno));
   syncFolder(path_.parent_path());
-  tw::trace("settings")
-      .str("op", "write")
-      .str("result", "ok")
-      .num("keys", static_cast<double>(variables.size()));
+  tw::trace("settings").str("op", "write").str("result", "ok").num("keys", static_cast<double>(keys));
   return true;
 }
 
