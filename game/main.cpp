@@ -1,6 +1,7 @@
 // Tumblewick: the program. Parses the command line, opens the engine and hands over to the shell.
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/platform/App.h"
 #include "engine/platform/Services.h"
@@ -15,7 +16,7 @@ std::string fromEnv(const char* name, const std::string& fallback) {
 }
 
 // --dump-level W-L: the level as the scene builds it, headless, as JSON on stdout.
-int dumpLevel(tw::AppOptions opts) {
+int dumpLevel(tw::AppOptions opts, tw::game::Deployment deployment) {
   int world = 0, level = 0;
   char tail = 0;
   if (std::sscanf(opts.dumpLevel.c_str(), "%d-%d%c", &world, &level, &tail) != 2) {
@@ -26,8 +27,9 @@ int dumpLevel(tw::AppOptions opts) {
   opts.headless = true;
   opts.screenshots.clear();
   opts.scriptFile.clear();
+  opts.script.clear();
   tw::App app(opts);
-  tw::game::Shell shell(app, tw::game::Deployment::load(opts.configFile));
+  tw::game::Shell shell(app, std::move(deployment));
   shell.variables.set("language", "english");
   std::string json = tw::game::dumpLevel(world, level);
   if (json.empty()) return 2;  // the reason is logged
@@ -40,10 +42,18 @@ int main(int argc, char** argv) {
   tw::AppOptions opts;
   if (int rc = tw::parseCommandLine(argc, argv, opts); rc >= 0) return rc;
   if (opts.assetDir.empty()) opts.assetDir = fromEnv("TUMBLEWICK_ASSET_DIR", TW_DEFAULT_ASSET_DIR);
+  // A file named on purpose must read; the default one may be missing.
+  bool configGiven = !opts.configFile.empty() || !fromEnv("TUMBLEWICK_CONFIG", "").empty();
   if (opts.configFile.empty())
     opts.configFile = fromEnv("TUMBLEWICK_CONFIG", std::string(TW_SOURCE_DIR) + "/config/deployment.ini");
+  std::string configError;
+  auto deployment = tw::game::Deployment::load(opts.configFile, configGiven ? &configError : nullptr);
+  if (!configError.empty()) {
+    std::fprintf(stderr, "tumblewick: --config: %s\n", configError.c_str());
+    return 2;
+  }
 
-  if (!opts.dumpLevel.empty()) return dumpLevel(opts);
+  if (!opts.dumpLevel.empty()) return dumpLevel(opts, std::move(deployment));
 
   tw::App app(opts);
   tw::game::registerScenes(app.scenes);
@@ -52,7 +62,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   tw::ServiceLog::setFolder(app.documentsDir());
-  tw::game::Shell shell(app, tw::game::Deployment::load(opts.configFile));
+  tw::game::Shell shell(app, std::move(deployment));
   shell.start(opts.startScene.empty() ? "splash_screen" : opts.startScene);
   if (!opts.startScene.empty()) {
     shell.variables.set("world", opts.world);

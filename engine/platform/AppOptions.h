@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/Script.h"
+
 namespace tw {
 
 /// What the command line asks of a run.
@@ -19,7 +21,8 @@ struct AppOptions {
   std::string startScene;
   int world = 1, level = 1;
   std::string scriptFile;
-  double runForMs = -1;  ///< virtual ms, then exit as an app exit would; negative: until closed
+  std::vector<ScriptStep> script;  ///< the steps of scriptFile, read and checked by parseCommandLine
+  double runForMs = -1;            ///< virtual ms, then exit as an app exit would; negative: until closed
   std::vector<std::pair<double, std::string>> screenshots;  ///< virtual ms and PNG file
   std::string traceFile;
   std::string dumpLevel;  ///< "W-L": print the level as built and exit
@@ -27,8 +30,9 @@ struct AppOptions {
   double displayScale = -1;  ///< content units per device pixel; negative: measured
 };
 
-/// Parses ARGV into OPTS. Returns -1 to go on, or the exit status (0 after --help, 2 on a bad option,
-/// with the message written to stderr).
+/// Parses ARGV into OPTS and reads the script it names. Returns -1 to go on, or the exit status (0 after
+/// --help; 2 on a bad option or a script that can't be read or holds a bad line, with the message written
+/// to stderr).
 int parseCommandLine(int argc, char** argv, AppOptions& opts);
 
 /// The usage text of --help.

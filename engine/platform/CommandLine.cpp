@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,32 +16,47 @@ const char* usageText() {
          "  --cache-dir DIR         temporary folder (downloads)          [env TUMBLEWICK_CACHE_DIR]\n"
          "  --asset-dir DIR         pictures and sounds                   [env TUMBLEWICK_ASSET_DIR]\n"
          "  --config FILE           deployment settings (ids, links, keys) [env TUMBLEWICK_CONFIG]\n"
-         "  --seed N                seed of the random source\n"
+         "  --seed N                seed of the random source, 0 to 18446744073709551615\n"
          "  --start SCENE           open SCENE directly (with --world W --level L for arcade)\n"
-         "  --world W, --level L    the world and level for --start\n"
+         "  --world W, --level L    the world (1 to 3) and level (1 to 15) for --start\n"
          "  --script FILE           timed input: touches, tilts and keys (see README)\n"
-         "  --run-for MS            exit after MS virtual milliseconds, as an app exit would\n"
+         "  --run-for MS            exit after MS virtual milliseconds (at most 10 days), as an app exit "
+         "would\n"
          "  --screenshot MS:FILE    save a PNG of the screen at MS (repeatable; works headless)\n"
          "  --trace FILE            write the run's trace, one JSON object a line\n"
          "  --dump-level W-L        print the level as built, as JSON, and exit\n"
-         "  --window WxH            window size in pixels (default 960x640)\n"
+         "  --window WxH            window size in pixels, 160x120 to 8192x8192 (default 960x640)\n"
          "  --help                  this text\n";
 }
 
 namespace {
 
-bool parseNumber(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return end && *end == '\0';
+constexpr long long kMinWidth = 160, kMinHeight = 120, kMaxSide = 8192;
+
+// Digits only: no sign, no blanks, and no silent clamping of what doesn't fit.
+bool parseWhole(const std::string& s, unsigned long long max, unsigned long long& out) {
+  if (s.empty() || s.size() > 20) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  errno = 0;
+  out = std::strtoull(s.c_str(), nullptr, 10);
+  return errno != ERANGE && out <= max;
 }
 
-bool parseInt(const std::string& s, long long& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  out = std::strtoll(s.c_str(), &end, 10);
-  return end && *end == '\0';
+// "A<SEP>B" with both whole numbers within their bounds.
+bool parsePair(const std::string& s, char sep, long long loA, long long hiA, long long loB, long long hiB,
+               long long& a, long long& b) {
+  auto at = s.find(sep);
+  if (at == std::string::npos) return false;
+  unsigned long long x, y;
+  if (!parseWhole(s.substr(0, at), hiA, x) || !parseWhole(s.substr(at + 1), hiB, y)) return false;
+  a = static_cast<long long>(x);
+  b = static_cast<long long>(y);
+  return a >= loA && b >= loB;
+}
+
+bool parseMs(const std::string& s, double& out) {
+  return parseDecimal(s, out) && out >= 0 && out <= kScriptMaxMs;
 }
 
 int bad(const std::string& msg) {
@@ -51,6 +67,8 @@ int bad(const std::string& msg) {
 }  // namespace
 
 int parseCommandLine(int argc, char** argv, AppOptions& o) {
+  const std::string msRange =
+      "milliseconds from 0 to " + std::to_string(static_cast<long long>(kScriptMaxMs));
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](std::string& out) -> bool {
@@ -84,45 +102,50 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
       else
         o.startScene = v;
     } else if (a == "--seed") {
-      long long n;
-      if (!value(v) || !parseInt(v, n) || n < 0) return bad("--seed needs a whole number >= 0");
-      o.seed = static_cast<uint64_t>(n);
+      unsigned long long n;
+      if (!value(v) || !parseWhole(v, UINT64_MAX, n))
+        return bad("--seed needs a whole number from 0 to " + std::to_string(UINT64_MAX));
+      o.seed = n;
       o.seedGiven = true;
     } else if (a == "--world" || a == "--level") {
-      long long n;
-      if (!value(v) || !parseInt(v, n)) return bad(a + " needs a whole number");
-      if (a == "--world" && (n < 1 || n > 3)) return bad("--world must be 1 to 3");
-      if (a == "--level" && (n < 1 || n > 15)) return bad("--level must be 1 to 15");
-      (a == "--world" ? o.world : o.level) = static_cast<int>(n);
+      unsigned long long n;
+      bool world = a == "--world";
+      if (!value(v) || !parseWhole(v, world ? 3 : 15, n) || n < 1)
+        return bad(world ? "--world must be 1 to 3" : "--level must be 1 to 15");
+      (world ? o.world : o.level) = static_cast<int>(n);
     } else if (a == "--run-for") {
       double ms;
-      if (!value(v) || !parseNumber(v, ms) || ms < 0) return bad("--run-for needs milliseconds >= 0");
+      if (!value(v) || !parseMs(v, ms)) return bad("--run-for needs " + msRange);
       o.runForMs = ms;
     } else if (a == "--screenshot") {
       if (!value(v)) return bad("--screenshot needs MS:FILE");
       auto colon = v.find(':');
       double ms;
-      if (colon == std::string::npos || !parseNumber(v.substr(0, colon), ms) || ms < 0 ||
-          colon + 1 >= v.size())
-        return bad("--screenshot needs MS:FILE, e.g. 2500:splash.png");
+      if (colon == std::string::npos || !parseMs(v.substr(0, colon), ms) || colon + 1 >= v.size())
+        return bad("--screenshot needs MS:FILE with " + msRange + ", e.g. 2500:splash.png");
       o.screenshots.emplace_back(ms, v.substr(colon + 1));
     } else if (a == "--dump-level") {
       long long w, l;
-      auto dash = value(v) ? v.find('-') : std::string::npos;
-      if (dash == std::string::npos || !parseInt(v.substr(0, dash), w) || !parseInt(v.substr(dash + 1), l) ||
-          w < 1 || w > 3 || l < 1 || l > 15)
+      if (!value(v) || !parsePair(v, '-', 1, 3, 1, 15, w, l))
         return bad("--dump-level needs W-L, world 1 to 3 and level 1 to 15, e.g. 1-1");
       o.dumpLevel = v;
     } else if (a == "--window") {
       long long w, h;
-      auto x = value(v) ? v.find('x') : std::string::npos;
-      if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h) ||
-          w < 160 || h < 120 || w > 8192 || h > 8192)
-        return bad("--window needs WxH, e.g. 960x640");
+      if (!value(v) || !parsePair(v, 'x', kMinWidth, kMaxSide, kMinHeight, kMaxSide, w, h))
+        return bad("--window needs WxH from 160x120 to 8192x8192, e.g. 960x640");
       o.windowWidth = static_cast<int>(w);
       o.windowHeight = static_cast<int>(h);
     } else {
       return bad("unknown option \"" + a + "\"");
+    }
+  }
+  // Read here, before any window opens, so that a broken script stops the run with a usage error.
+  if (!o.scriptFile.empty()) {
+    std::string error;
+    o.script.clear();
+    if (!loadScript(o.scriptFile, o.script, error)) {
+      std::fprintf(stderr, "tumblewick: --script: %s\n", error.c_str());
+      return 2;
     }
   }
   return -1;

@@ -1,9 +1,9 @@
 #include "game/shell/Deployment.h"
 
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/io/TextFile.h"
 
 namespace tw::game {
 
@@ -15,7 +15,7 @@ std::string trim(const std::string& s) {
 }
 }  // namespace
 
-Deployment Deployment::load(const std::string& path) {
+Deployment Deployment::load(const std::string& path, std::string* error) {
   Deployment d;
   d.values_ = {{"storeId", "000000000"},
                {"storeLink", "https://apps.example.com/app/tumblewick/id000000000"},
@@ -29,26 +29,29 @@ Deployment Deployment::load(const std::string& path) {
                {"gameNetworkKey", "devProductKey000000000"},
                {"gameNetworkAppId", "000000"},
                {"feedHost", "http://127.0.0.1:8642"}};
-  if (!path.empty()) {
-    std::ifstream in(path);
-    if (!in) {
-      logLine("no deployment settings at " + path + ": using the built-in defaults");
-    } else {
-      std::string line;
-      int n = 0;
-      while (std::getline(in, line)) {
-        ++n;
+  std::string text, why;
+  if (!path.empty() && !readTextFile(path, kMaxBytes, text, why)) {
+    if (error)
+      *error = why;
+    else
+      logLine(why + ": using the built-in deployment settings");
+  }
+  forEachLine(
+      text, kMaxLine,
+      [&](int n, std::string line) {
         line = trim(line);
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#') return;
         auto eq = line.find('=');
         if (eq == std::string::npos || eq == 0) {
           logLine(path + ":" + std::to_string(n) + ": not a key=value line, skipped");
-          continue;
+          return;
         }
         d.values_[trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
-      }
-    }
-  }
+      },
+      [&](int n) {
+        logLine(path + ":" + std::to_string(n) + ": longer than " + std::to_string(kMaxLine) +
+                " characters, skipped");
+      });
   if (const char* s = std::getenv("TUMBLEWICK_GAME_NETWORK_SECRET")) d.values_["gameNetworkSecret"] = s;
   return d;
 }
