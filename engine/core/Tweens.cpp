@@ -5,6 +5,9 @@
 namespace tw {
 
 namespace {
+// Times are sums of tick lengths and delays: equal within this, they are the same moment.
+constexpr double kSameMoment = 1e-9;
+
 double* field(DisplayObject& o, int i) {
   switch (i) {
     case 0:
@@ -48,7 +51,7 @@ TweenHandle Tweens::to(const ObjectPtr& obj, TweenParams p) {
   auto r = std::make_shared<TweenRecord>();
   r->obj = obj;
   r->p = std::move(p);
-  r->startAt = now_ + std::max(0.0, r->p.delay);
+  r->startAt = now() + std::max(0.0, r->p.delay);
   tweens_.push_back(r);
   return TweenHandle(r);
 }
@@ -71,19 +74,33 @@ void Tweens::cancel(const TweenHandle& h) {
 
 void Tweens::cancelAll() {
   for (auto& r : tweens_) r->cancelled = true;
-  tweens_.clear();
+  if (!walking_) tweens_.clear();  // mid-walk the cancelled are dropped when the walk ends
 }
 
 size_t Tweens::activeCount() const {
   return std::count_if(tweens_.begin(), tweens_.end(), [](const auto& r) { return !r->cancelled; });
 }
 
+void Tweens::runAt(double at, const std::function<void()>& fn) {
+  double before = now();
+  now_ = at;
+  if (clock_) clock_->setTime(at);
+  fn();
+  now_ = before;
+  if (clock_) clock_->setTime(before);
+}
+
 void Tweens::advanceTo(double nowMs) {
   now_ = nowMs;
-  // Callbacks may start or cancel animations: walk a copy, drop the finished afterwards.
-  auto walk = tweens_;
-  for (auto& r : walk) {
-    if (r->cancelled || nowMs < r->startAt) continue;
+  ++walking_;
+  // Callbacks may start or cancel animations, so the list is walked by index and grows as we go: an
+  // animation started by a callback is advanced in the same walk. One of no duration made mid-walk
+  // waits for the next, or a chain of them would never end.
+  const size_t before = tweens_.size();
+  for (size_t i = 0; i < tweens_.size(); ++i) {
+    std::shared_ptr<TweenRecord> r = tweens_[i];
+    if (r->cancelled || nowMs + kSameMoment < r->startAt) continue;
+    if (i >= before && r->p.time <= 0) continue;
     auto obj = r->obj.lock();
     if (!obj || obj->removed()) {
       r->cancelled = true;
@@ -91,21 +108,23 @@ void Tweens::advanceTo(double nowMs) {
     }
     if (!r->started) {
       r->started = true;
-      for (int i = 0; i < 6; ++i) r->from[i] = *field(*obj, i);
-      if (r->p.onStart) r->p.onStart(*obj);
+      for (int k = 0; k < 6; ++k) r->from[k] = *field(*obj, k);
+      if (r->p.onStart) runAt(r->startAt, [&] { r->p.onStart(*obj); });
       if (r->cancelled) continue;
     }
-    double t = nowMs - r->startAt;
-    for (int i = 0; i < 6; ++i) {
-      auto& goal = target(r->p, i);
-      if (goal) *field(*obj, i) = ease(r->p.easing, t, r->p.time, r->from[i], *goal - r->from[i]);
+    double t = std::max(0.0, nowMs - r->startAt);
+    if (t + kSameMoment >= r->p.time) t = r->p.time;
+    for (int k = 0; k < 6; ++k) {
+      auto& goal = target(r->p, k);
+      if (goal) *field(*obj, k) = ease(r->p.easing, t, r->p.time, r->from[k], *goal - r->from[k]);
     }
     if (t >= r->p.time) {
       r->cancelled = true;
-      if (r->p.onComplete) r->p.onComplete(*obj);
+      if (r->p.onComplete) runAt(r->startAt + r->p.time, [&] { r->p.onComplete(*obj); });
     }
   }
-  std::erase_if(tweens_, [](const auto& r) { return r->cancelled; });
+  --walking_;
+  if (!walking_) std::erase_if(tweens_, [](const auto& r) { return r->cancelled; });
 }
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Easing.h"
+#include "engine/core/Timers.h"
 #include "engine/display/DisplayObject.h"
 
 namespace tw {
@@ -33,22 +34,33 @@ class TweenHandle {
   friend class Tweens;
 };
 
-/// Value animations on the virtual clock. One whose object is gone ends silently.
+/// Value animations on the virtual clock. One whose object is gone ends silently. An animation starts at
+/// the clock's time when it is made (a timer's due time while that timer fires), and its onStart and
+/// onComplete run with the clock at their own moment, so what they start counts from there.
 class Tweens {
  public:
+  /// Animations on a clock of their own, which only advanceTo moves.
+  Tweens() = default;
+  /// Animations on CLOCK, the timers' clock, which they also set while their callbacks run.
+  explicit Tweens(Timers& clock) : clock_(&clock) {}
   /// Animates OBJ from its current values to P's, starting after P.delay.
   TweenHandle to(const ObjectPtr& obj, TweenParams p);
   /// Sets OBJ to P's values now and animates back to the values it had.
   TweenHandle from(const ObjectPtr& obj, TweenParams p);
   void cancel(const TweenHandle& h);
   void cancelAll();
-  /// Moves every animation to time NOWMS (ms).
+  /// Moves every animation to time NOWMS (ms), and those that callbacks start on the way.
   void advanceTo(double nowMs);
   size_t activeCount() const;
 
  private:
+  double now() const { return clock_ ? clock_->now() : now_; }
+  /// Runs FN with the clock at AT, then puts it back.
+  void runAt(double at, const std::function<void()>& fn);
   std::vector<std::shared_ptr<TweenRecord>> tweens_;
+  Timers* clock_ = nullptr;
   double now_ = 0;
+  int walking_ = 0;
 };
 
 struct TweenRecord {

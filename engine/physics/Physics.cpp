@@ -45,10 +45,23 @@ struct BodyLink : ObjectLink {
   double objX = 0, objY = 0, objRotation = 0;
   b2Vec2 bodyPos{0, 0};
   float bodyAngle = 0;
+  // A body of circles round its centre is the same at any angle: a turn alone is kept here, in degrees
+  // the object stands ahead of its body, instead of moving the body.
+  bool round = false;
+  double turn = 0;
 };
 
 BodyLink* linkOf(const DisplayObject& obj) { return dynamic_cast<BodyLink*>(obj.link.get()); }
 BodyLink* linkOf(b2Body* b) { return reinterpret_cast<BodyLink*>(b->GetUserData().pointer); }
+
+bool isRound(b2Body& body) {
+  if (!body.GetFixtureList()) return false;
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    if (f->GetType() != b2Shape::e_circle) return false;
+    if (static_cast<b2CircleShape*>(f->GetShape())->m_p != b2Vec2_zero) return false;
+  }
+  return true;
+}
 
 b2BodyType toBox2d(BodyType t) {
   switch (t) {
@@ -127,7 +140,13 @@ struct Physics::Impl : b2ContactListener {
       if (!l) continue;
       const DisplayObject& o = *l->obj;
       if (o.x == l->objX && o.y == l->objY && o.rotation == l->objRotation) continue;
+      if (l->round && o.x == l->objX && o.y == l->objY) {
+        l->turn += o.rotation - l->objRotation;  // spinning spikes: no transform, nobody to wake
+        l->objRotation = o.rotation;
+        continue;
+      }
       l->objX = o.x, l->objY = o.y, l->objRotation = o.rotation;
+      l->turn = 0;
       l->bodyPos = u.metres(o.x, o.y);
       l->bodyAngle = Units::radians(o.rotation);
       b->SetTransform(l->bodyPos, l->bodyAngle);
@@ -145,7 +164,7 @@ struct Physics::Impl : b2ContactListener {
       DisplayObject& o = *l->obj;
       o.x = l->objX = u.units(l->bodyPos.x);
       o.y = l->objY = u.units(l->bodyPos.y);
-      o.rotation = l->objRotation = Units::degrees(l->bodyAngle);
+      o.rotation = l->objRotation = Units::degrees(l->bodyAngle) + l->turn;
     }
   }
 
@@ -246,7 +265,9 @@ bool Physics::addBody(const ObjectPtr& obj, BodyType type, const std::vector<Fix
   l->objX = obj->x, l->objY = obj->y, l->objRotation = obj->rotation;
   l->bodyPos = def.position;
   l->bodyAngle = def.angle;
+  l->turn = 0;
   for (const FixtureDef& f : fixtures) addFixture(*l->body, *obj, f, u);
+  l->round = isRound(*l->body);
   return true;
 }
 

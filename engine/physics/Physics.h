@@ -35,7 +35,8 @@ struct CollisionEvent {
 /// unless set otherwise. A body's position is its display object's position in the parent group's frame.
 /// Contacts that began during a step are delivered after it, in order; an object removed by a handler
 /// takes part in no later event of that step, and its body goes with it. Setting an object's x, y or
-/// rotation moves its body (and wakes what lies around it).
+/// rotation moves its body (and wakes what lies around it); turning a body made only of circles round its
+/// centre changes nothing in the world, so it leaves the body where it is.
 class Physics {
  public:
   static Physics& get();

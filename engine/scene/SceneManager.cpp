@@ -32,12 +32,15 @@ void SceneManager::changeScene(const std::string& name, const std::string& effec
 
 void SceneManager::finishTransition() {
   tweens_.cancel(effect_);
+  effect_ = {};
   if (leaving_) leaving_->removeSelf();
   leaving_.reset();
   if (currentGroup_) {
     currentGroup_->alpha = 1;
     currentGroup_->y = 0;
+    if (arrivingHitTestable_) currentGroup_->isHitTestable = *arrivingHitTestable_;
   }
+  arrivingHitTestable_.reset();
 }
 
 void SceneManager::process(double contentHeight) {
@@ -60,7 +63,7 @@ void SceneManager::process(double contentHeight) {
   if (!currentGroup_) currentGroup_ = std::make_shared<Group>();
   view_->insert(currentGroup_);
 
-  if (!leaving_ || effect.empty()) {
+  if (effect.empty()) {
     finishTransition();
     return;
   }
@@ -75,11 +78,16 @@ void SceneManager::process(double contentHeight) {
     if (effect != "crossfade") logLine("unknown screen effect \"" + effect + "\": cross-fading");
     currentGroup_->alpha = 0;
     p.alpha = 1;
-    TweenParams out;
-    out.time = kEffectTime;
-    out.alpha = 0;
-    tweens_.to(leaving_, out);
+    if (leaving_) {
+      TweenParams out;
+      out.time = kEffectTime;
+      out.alpha = 0;
+      tweens_.to(leaving_, out);
+    }
   }
+  // Fading in from alpha 0 must not hide the arriving screen from touches.
+  arrivingHitTestable_ = currentGroup_->isHitTestable;
+  currentGroup_->isHitTestable = *arrivingHitTestable_ || currentGroup_->isVisible;
   effect_ = tweens_.to(currentGroup_, p);
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Tweens.h"
@@ -21,7 +22,8 @@ class Scene {
 
 /// Loads screens by name and swaps them with an effect. A change is a request carried out at the end
 /// of the tick; the old screen is cleaned before the new one is built, then shown beneath it until the
-/// effect is over.
+/// effect is over (the first screen comes in over the empty stage). The arriving screen takes touches
+/// from its build on; the leaving one is only a picture.
 class SceneManager {
  public:
   using Factory = std::function<std::unique_ptr<Scene>()>;
@@ -42,7 +44,8 @@ class SceneManager {
   GroupPtr viewPtr() { return view_; }
   const std::string& current() const { return currentName_; }
   Scene* currentScene() { return current_.get(); }
-  bool inTransition() const { return static_cast<bool>(leaving_); }
+  /// True while an effect runs.
+  bool inTransition() const { return effect_.active(); }
   /// Cleans the current screen (at exit).
   void shutdown();
 
@@ -56,6 +59,7 @@ class SceneManager {
   std::string currentName_;
   GroupPtr leaving_;
   TweenHandle effect_;
+  std::optional<bool> arrivingHitTestable_;  ///< the arriving group's own flag, while its effect runs
   bool pending_ = false;
   std::string pendingName_, pendingEffect_;
 };

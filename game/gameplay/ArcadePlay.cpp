@@ -102,6 +102,7 @@ void Arcade::completeLevel() {
   p.easing = Easing::OutExpo;
   p.onComplete = [this](DisplayObject&) {
     App& a = App::current();
+    trace("level").str("op", "completedSignIn");
     goToResult_ = a.timers.performWithDelay(
         2000, [](const TimerEvent&) { App::current().scenes.changeScene("result", "overFromBottom"); });
     if (st_.secondsLeft > 0) {
@@ -149,6 +150,7 @@ void Arcade::showRetrySign(const std::string& line) {
   p.x = 140;
   p.time = 2000;
   p.easing = Easing::OutExpo;
+  p.onComplete = [](DisplayObject&) { trace("level").str("op", "retrySignIn"); };
   transitionList_.push_back(app.tweens.to(retrySign_, p));
 }
 
@@ -176,14 +178,13 @@ void Arcade::freeSounds() {
     music2_ = 0;
   }
   // Freeing a sound stops it where it plays, and only there: another screen's sounds stay.
-  for (SoundId* id : {&winJingle_, &failJingle_, &tick_, &correctExit_, &wrongExit_, &death_}) {
-    au.dispose(*id);
-    *id = 0;
-  }
-  for (SoundId& v : voices_) {
-    au.dispose(v);
-    v = 0;
-  }
+  auto release = [&au](SoundId& id) {
+    au.dispose(id);
+    id = 0;
+  };
+  for (SoundId* id : {&winJingle_, &failJingle_, &tick_}) release(*id);
+  for (SoundId& v : voices_) release(v);
+  for (SoundId* id : {&correctExit_, &wrongExit_, &death_}) release(*id);
 }
 
 void Arcade::clean() {

@@ -180,6 +180,53 @@ TEST_F(PhysicsTest, SettingAnObjectsPoseMovesItsBody) {
   }
 }
 
+TEST_F(PhysicsTest, TurningARoundBodyLeavesTheWorldAlone) {
+  struct Case {
+    const char* shape;
+    FixtureDef fixture;
+    bool moves;  // the body turns with its object and wakes the sleeping ball beside it
+  };
+  FixtureDef circle, square, offCentre;
+  circle.radius = 12;
+  square.points = {{-12, -12}, {12, -12}, {12, 12}, {-12, 12}};
+  offCentre.points = {{-2, -12}, {12, -12}, {12, 12}, {-2, 12}};
+  for (const Case& c : {Case{"centred circle", circle, false}, Case{"square", square, true},
+                        Case{"off-centre box", offCentre, true}}) {
+    auto spikes = newCircle(board.get(), 0, 0, 12);
+    ASSERT_TRUE(physics.addBody(spikes, BodyType::Static, {c.fixture}));
+    auto b = ball(18, 18);  // clear of the body, inside its bounds' reach
+    app->advance(1500);
+    ASSERT_FALSE(physics.bodyOf(*b)->IsAwake()) << c.shape;
+    for (int i = 0; i < 30; ++i) {  // a spin of 10 degrees every 10 ms, as armed spikes turn
+      spikes->rotation += 10;
+      app->advance(10);
+    }
+    double x, y, deg;
+    bodyPose(*spikes, x, y, deg);
+    EXPECT_EQ(spikes->rotation, 300) << c.shape << ": the object shows the game's turn";
+    EXPECT_NEAR(deg, c.moves ? 300 : 0, 1e-3) << c.shape;
+    EXPECT_EQ(physics.bodyOf(*b)->IsAwake(), c.moves) << c.shape;
+    // A move with the turn still takes the body along, turned.
+    spikes->x = 5;
+    app->step();
+    bodyPose(*spikes, x, y, deg);
+    EXPECT_NEAR(x, 5, 1e-4) << c.shape;
+    EXPECT_NEAR(std::remainder(deg - 300, 360), 0, 1e-3) << c.shape;
+    b->removeSelf();
+    spikes->removeSelf();
+  }
+}
+
+TEST_F(PhysicsTest, ARollingBallKeepsTheTurnTheGameGaveIt) {
+  auto b = ball(0, 0);
+  physics.setLinearVelocity(*b, 20, 0);
+  physics.setAngularVelocity(*b, 90);
+  b->rotation = 30;
+  app->advance(1000);
+  EXPECT_NEAR(b->rotation, 120, 2) << "the game's 30 degrees and a second at 90 a second";
+  EXPECT_NEAR(b->x, 20, 1);
+}
+
 TEST_F(PhysicsTest, MovingPlatformCarriesASleepingBall) {
   struct Case {
     BodyType type;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/display/Shapes.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/TestApp.h"
 
 namespace tw {
 namespace {
@@ -17,19 +20,26 @@ struct Probe : Scene {
     log->push_back("new " + name);
     auto g = newGroup();
     newRect(g.get(), 0, 0, 10, 10)->onTouch = [](const TouchEvent&) { return true; };
+    // A control over the whole screen, on top.
+    newRect(g.get(), 240, 160, 480, 320)->onTouch = [this](const TouchEvent& e) {
+      if (e.phase == TouchEvent::Phase::Began) log->push_back("touch " + name);
+      return true;
+    };
     return g;
   }
   void clean() override { log->push_back("clean " + name); }
 };
 
+void registerProbes(SceneManager& scenes, std::vector<std::string>& log) {
+  for (const char* n : {"a", "b"})
+    scenes.registerScene(n, [&log, n] { return std::make_unique<Probe>(&log, n); });
+}
+
 struct SceneTest : ::testing::Test {
   std::vector<std::string> log;  // outlives the screens, which write to it as they unload
   Tweens tweens;
   SceneManager scenes{tweens};
-  void SetUp() override {
-    for (const char* n : {"a", "b"})
-      scenes.registerScene(n, [this, n] { return std::make_unique<Probe>(&log, n); });
-  }
+  void SetUp() override { registerProbes(scenes, log); }
 };
 
 TEST_F(SceneTest, ChangeIsCarriedOutAtTheTicksEndCleaningTheOldFirst) {
@@ -84,6 +94,92 @@ TEST_F(SceneTest, AScreenMayBeEnteredAgainWithAFreshModule) {
   scenes.changeScene("a", "crossfade");
   scenes.process(320);
   EXPECT_EQ(log, (std::vector<std::string>{"load a", "new a", "clean a", "load a", "new a", "unload a"}));
+}
+
+TEST_F(SceneTest, TheFirstScreenComesInWithItsEffectOverTheEmptyStage) {
+  struct Case {
+    std::string effect;
+    double alpha, y;  // at the build; halfway they are between these and 1, 0
+  };
+  for (Case c : {Case{"crossfade", 0, 0}, Case{"overFromBottom", 1, 320}, Case{"", 1, 0}}) {
+    std::vector<std::string> shown;
+    Tweens tw;
+    SceneManager sm{tw};  // one that has shown nothing yet
+    registerProbes(sm, shown);
+    sm.changeScene("a", c.effect);
+    sm.process(320);
+    const DisplayObject& g = *sm.view().children().back();
+    EXPECT_EQ(sm.view().numChildren(), 1u) << c.effect;
+    EXPECT_DOUBLE_EQ(g.alpha, c.alpha) << c.effect;
+    EXPECT_DOUBLE_EQ(g.y, c.y) << c.effect;
+    EXPECT_EQ(sm.inTransition(), !c.effect.empty()) << c.effect;
+    tw.advanceTo(SceneManager::kEffectTime / 2);
+    if (c.effect == "crossfade") {
+      EXPECT_NEAR(g.alpha, 0.5, 1e-9);
+    } else if (c.effect == "overFromBottom") {
+      EXPECT_GT(g.y, 0);
+    }
+    tw.advanceTo(SceneManager::kEffectTime);
+    EXPECT_DOUBLE_EQ(g.alpha, 1) << c.effect;
+    EXPECT_DOUBLE_EQ(g.y, 0) << c.effect;
+    EXPECT_FALSE(sm.inTransition()) << c.effect;
+  }
+}
+
+// Touches through the app, as the platform delivers them, in the tick after a change of screen.
+struct SceneTouchTest : test::AppFixture {
+  std::vector<std::string> log;
+  void SetUp() override { fresh(); }
+  void TearDown() override { app.reset(); }  // before the log, which the screens write to as they go
+  void fresh() {
+    app.reset();
+    log.clear();
+    app = std::make_unique<App>(test::headlessOptions(dir));
+    registerProbes(app->scenes, log);
+  }
+  void tap() {
+    app->touchEvent(TouchEvent::Phase::Began, 240, 300);
+    app->touchEvent(TouchEvent::Phase::Ended, 240, 300);
+  }
+  size_t touches(const std::string& name) const {
+    return std::count(log.begin(), log.end(), "touch " + name);
+  }
+};
+
+TEST_F(SceneTouchTest, TheArrivingScreenTakesTouchesFromItsBuild) {
+  struct Case {
+    bool first;  // the first screen of the run, or one that replaces another
+    std::string effect;
+  };
+  for (Case c :
+       {Case{true, "crossfade"}, Case{false, "crossfade"}, Case{false, "overFromBottom"}, Case{false, ""}}) {
+    fresh();
+    if (!c.first) {
+      app->scenes.changeScene("a");
+      app->step();
+    }
+    app->scenes.changeScene("b", c.effect);
+    app->step();
+    if (c.effect == "overFromBottom") app->advance(100);  // in from the bottom: tap where it is by then
+    ASSERT_EQ(app->scenes.inTransition(), !c.effect.empty());
+    tap();
+    EXPECT_EQ(touches("b"), 1u) << c.effect << (c.first ? " first" : "");
+    EXPECT_EQ(touches("a"), 0u) << "the leaving screen is only a picture";
+  }
+}
+
+TEST_F(SceneTouchTest, AnAlertStillTakesEveryTouchDuringAChange) {
+  app->scenes.changeScene("a");
+  app->step();
+  app->scenes.changeScene("b", "crossfade");
+  app->step();
+  auto alert = newRect(&app->stage.overlay(), 240, 160, 100, 50);
+  tap();
+  EXPECT_EQ(touches("b"), 0u);
+  alert->removeSelf();
+  tap();
+  EXPECT_EQ(touches("b"), 1u);
+  EXPECT_TRUE(app->scenes.inTransition());
 }
 
 }  // namespace
