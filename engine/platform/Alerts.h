@@ -1,0 +1,62 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Listeners.h"
+#include "engine/display/Stage.h"
+#include "engine/platform/Events.h"
+
+namespace tw {
+
+/// Native alerts: a modal box drawn in the stage's overlay, above the screens and the ad strip, with a
+/// title, a message and one to three buttons. One shows at a time; later ones wait behind it in order.
+/// While one is up, touches reach nothing beneath it. Enter presses the first button, Escape the last.
+/// The callback runs once, on the game's thread, after the alert has gone; it may show another alert.
+class Alerts {
+ public:
+  /// Gets the 1-based index of the pressed button.
+  using Callback = std::function<void(int index)>;
+  static constexpr size_t kMaxButtons = 3;
+  /// The font of the alerts: the system's look, not the game's.
+  static constexpr const char* kFont = "DejaVu Sans";
+
+  Alerts(Stage& stage, Listeners<KeyEvent>& keys);
+  ~Alerts();
+  Alerts(const Alerts&) = delete;
+
+  /// Shows an alert, or queues it behind the one that is up. Buttons beyond three are dropped and an
+  /// empty list gets "OK" (both logged).
+  void show(const std::string& title, const std::string& message, std::vector<std::string> buttons,
+            Callback callback = nullptr);
+  /// Presses button INDEX (1-based) of the alert that is up; false when none is up or no such button.
+  bool press(int index);
+  bool showing() const { return !queue_.empty(); }
+  /// Alerts up or waiting.
+  size_t count() const { return queue_.size(); }
+  /// The alert that is up (valid while showing()).
+  const std::string& title() const;
+  const std::string& message() const;
+  const std::vector<std::string>& buttons() const;
+  /// The content-space centre of button INDEX (1-based) of the alert that is up, for scripted taps.
+  bool buttonCentre(int index, double& x, double& y) const;
+
+ private:
+  struct Pending {
+    std::string title, message;
+    std::vector<std::string> buttons;
+    Callback callback;
+  };
+  void present();
+  void onKey(const KeyEvent& e);
+
+  Stage& stage_;
+  Listeners<KeyEvent>& keys_;
+  int keyListener_ = 0;
+  std::deque<Pending> queue_;
+  GroupPtr box_;
+  std::vector<std::pair<double, double>> centres_;
+};
+
+}  // namespace tw
