@@ -1,5 +1,6 @@
-// CPU time of drawing one frame of a level with the software renderer: at the content size, and at a
-// 1920 x 1080 window's size (what a window under Xvfb draws with SDL_RENDER_DRIVER=software).
+// CPU time of drawing one frame of a level with the software renderer, on a surface of the window
+// surface's format under X (what a window under Xvfb draws with SDL_RENDER_DRIVER=software): at the
+// content size, at twice it, at a full-HD window's size and at a tall phone-like one.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,8 @@ void FrameOfALevel(benchmark::State& state) {
   o.cacheDir = dir + "/cache";
   o.assetDir = TW_DEFAULT_ASSET_DIR;
   o.seedGiven = true;
+  // The pictures a window of this size would load: "@2" from twice the content's size up.
+  o.displayScale = tw::App::kContentWidth / tw::Renderer::letterboxIn(w, h).w;
   tw::App app(o);
   tw::game::registerScenes(app.scenes);
   tw::game::Shell shell(app, tw::game::Deployment{});
@@ -34,12 +37,10 @@ void FrameOfALevel(benchmark::State& state) {
   app.scenes.changeScene("arcade", "");
   app.advance(6000);  // balls rolling, particles falling, the board and side bar up
 
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-  SDL_RenderSetLogicalSize(r, 480, 320);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   {
-    tw::Renderer renderer(r);
+    tw::Renderer renderer(r, surface->format->format);
     renderer.draw(app.stage.root());  // pictures and texts are loaded once, outside the measure
     for (auto _ : state) {
       renderer.draw(app.stage.root());
@@ -53,7 +54,9 @@ void FrameOfALevel(benchmark::State& state) {
 }
 BENCHMARK(FrameOfALevel)
     ->Args({480, 320})
+    ->Args({960, 640})
     ->Args({1920, 1080})
+    ->Args({400, 700})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 

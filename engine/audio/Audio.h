@@ -8,7 +8,7 @@ namespace tw {
 using SoundId = int;
 
 /// Channels are numbered 1..kChannelCount; 0 in a channel argument means "any" or "every", as each call says.
-inline constexpr int kChannelCount = 16;
+inline constexpr int kChannelCount = 32;
 
 /// How one sound is played.
 struct PlayOptions {
@@ -42,6 +42,10 @@ class Audio {
   virtual double volume(int channel = 0) const = 0;
   /// Whether CHANNEL sounds (a fading channel still does); 0: whether any channel does.
   virtual bool isPlaying(int channel) const = 0;
+  /// Holds every channel where it is (the app is suspended); a play made while held sounds.
+  virtual void pause() = 0;
+  /// Goes on from where pause() held each channel.
+  virtual void resume() = 0;
   /// Called every tick with the virtual time, ms.
   virtual void update(double nowMs) = 0;
 };
@@ -49,6 +53,11 @@ class Audio {
 /// Sound through SDL_mixer on the system's device (SDL_AUDIODRIVER picks the driver); traced.
 /// nullptr, with one log line saying why, when no device opens. One such backend at a time.
 std::unique_ptr<Audio> makeSdlAudio(const std::string& assetDir);
+
+/// The same, but the device opens on a thread of its own, so a slow or missing sound card never holds up
+/// the caller: loads made before it is open are carried out once it is, and the first play waits for it.
+/// With no device it plays silently (one log line). Call after the window's video is up; traced.
+std::unique_ptr<Audio> makeDeviceAudio(const std::string& assetDir);
 
 /// No sound, the same bookkeeping in virtual time (a play lasts its sound's length times loops + 1); traced.
 std::unique_ptr<Audio> makeSilentAudio(const std::string& assetDir);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cstring>
 
@@ -34,7 +35,40 @@ bool initAudioSubsystem(MixerDevice::Driver driver) {
   return ok;
 }
 
+// libasound's error handler, set through the library SDL itself loads (we don't link against it).
+extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
+
+SetAlsaErrorHandler alsaErrorHandlerSetter() {
+  void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // stays loaded: SDL opens the same one
+  return lib ? reinterpret_cast<SetAlsaErrorHandler>(dlsym(lib, "snd_lib_error_set_handler")) : nullptr;
+}
+
+struct SdlLogTap {
+  SDL_LogOutputFunction previous = nullptr;
+  void* previousData = nullptr;
+};
+
+extern "C" void tapSdlLog(void* data, int category, SDL_LogPriority priority, const char* message) {
+  auto* tap = static_cast<SdlLogTap*>(data);
+  if (category == SDL_LOG_CATEGORY_AUDIO) return;
+  if (tap->previous) tap->previous(tap->previousData, category, priority, message);
+}
+
 }  // namespace
+
+std::shared_ptr<MixerDevice> MixerDevice::acquireQuietly(std::string* why) {
+  static SdlLogTap tap;  // outlives the open: another thread may be inside the function as it is put back
+  SDL_LogGetOutputFunction(&tap.previous, &tap.previousData);
+  SDL_LogSetOutputFunction(tapSdlLog, &tap);
+  SetAlsaErrorHandler setAlsa = alsaErrorHandlerSetter();
+  if (setAlsa) setAlsa(ignoreAlsaError);
+  auto device = acquire(Driver::system, why);
+  if (setAlsa) setAlsa(nullptr);
+  SDL_LogSetOutputFunction(tap.previous, tap.previousData);
+  return device;
+}
 
 std::shared_ptr<MixerDevice> MixerDevice::acquire(Driver driver, std::string* why) {
   if (auto held = heldDevice().lock()) return held;

@@ -18,6 +18,10 @@ class MixerDevice {
   /// The open device, opening it on DRIVER when nobody holds one (a held device is shared whatever its
   /// driver). nullptr, with the reason in *WHY, when it can't open.
   static std::shared_ptr<MixerDevice> acquire(Driver driver, std::string* why);
+  /// acquire(system) with what the sound libraries say while they try (libasound's complaints about a
+  /// missing card, SDL's audio log) kept off the terminal: a failure tells only *WHY. Safe on a thread of
+  /// its own once SDL's video is up, as long as nothing else opens audio meanwhile.
+  static std::shared_ptr<MixerDevice> acquireQuietly(std::string* why);
 
   MixerDevice(const MixerDevice&) = delete;
   MixerDevice& operator=(const MixerDevice&) = delete;

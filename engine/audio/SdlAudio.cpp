@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Backends.h"
 #include "engine/audio/MixerDevice.h"
 #include "engine/audio/TracedAudio.h"
 #include "engine/core/Log.h"
@@ -43,6 +45,14 @@ class SdlAudio final : public Audio {
   void setVolume(double v, int channel) override;
   double volume(int channel) const override;
   bool isPlaying(int channel) const override;
+  // The mixer moves a timed channel's end on by the time it was held, but not a fade's clock: a fade
+  // under way at the pause ends at the resume (SDL_mixer 2.6).
+  void pause() override {
+    // The mixer marks a channel paused with the tick count, so a pause at tick 0 would not hold.
+    if (SDL_GetTicks() == 0) SDL_Delay(1);
+    Mix_Pause(-1);
+  }
+  void resume() override { Mix_Resume(-1); }
   void update(double) override {}
 
  private:
@@ -151,6 +161,10 @@ bool SdlAudio::isPlaying(int channel) const {
 
 }  // namespace
 
+std::unique_ptr<Audio> makeSdlBackend(std::shared_ptr<MixerDevice> device, const std::string& assetDir) {
+  return std::make_unique<SdlAudio>(std::move(device), assetDir);
+}
+
 std::unique_ptr<Audio> makeSdlAudio(const std::string& assetDir) {
   std::string why;
   auto device = MixerDevice::acquire(MixerDevice::Driver::system, &why);
@@ -159,7 +173,7 @@ std::unique_ptr<Audio> makeSdlAudio(const std::string& assetDir) {
     return nullptr;
   }
   logLine("audio: SDL_mixer on the \"" + device->driverName() + "\" driver");
-  return std::make_unique<TracedAudio>(std::make_unique<SdlAudio>(std::move(device), assetDir));
+  return std::make_unique<TracedAudio>(makeSdlBackend(std::move(device), assetDir));
 }
 
 }  // namespace tw

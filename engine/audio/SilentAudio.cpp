@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <unordered_map>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Backends.h"
 #include "engine/audio/SoundLengths.h"
 #include "engine/audio/TracedAudio.h"
 #include "engine/core/Log.h"
@@ -19,7 +19,9 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 /// Plays nothing; keeps, in virtual time, what the SDL backend would be playing.
 class SilentAudio final : public Audio {
  public:
-  explicit SilentAudio(std::string assetDir) : assetDir_(std::move(assetDir)) { volumes_.fill(1.0); }
+  explicit SilentAudio(std::string assetDir) : assetDir_(std::move(assetDir)), lengths_(assetDir_) {
+    volumes_.fill(1.0);
+  }
 
   void reserveChannels(int n) override { reserved_ = std::clamp(n, 0, kChannelCount); }
   SoundId loadSound(const std::string& file) override { return load(file); }
@@ -31,12 +33,15 @@ class SilentAudio final : public Audio {
   void setVolume(double v, int channel) override;
   double volume(int channel) const override;
   bool isPlaying(int channel) const override;
+  void pause() override;
+  void resume() override;
   void update(double nowMs) override;
 
  private:
   struct Channel {
-    SoundId sound = 0;  // 0: silent
-    double endMs = 0;   // when it falls silent; kForever while it loops without end
+    SoundId sound = 0;    // 0: silent
+    double endMs = 0;     // when it falls silent; kForever while it loops without end
+    bool paused = false;  // held: its end moves on with the clock
   };
 
   SoundId load(const std::string& file);
@@ -55,7 +60,7 @@ class SilentAudio final : public Audio {
 
 SoundId SilentAudio::load(const std::string& file) {
   std::string why;
-  auto ms = lengths_.measure((std::filesystem::path(assetDir_) / file).string(), &why);
+  auto ms = lengths_.measure(file, &why);
   if (!ms) {
     logLine("audio: cannot load \"" + file + "\": " + why);
     return 0;
@@ -89,8 +94,7 @@ int SilentAudio::play(SoundId id, const PlayOptions& opts) {
   if (!checkChannel(opts.channel, "play")) return 0;
   int c = opts.channel != 0 ? opts.channel : freeChannel();
   if (c == 0) return 0;  // every free channel busy: the event sound is dropped, as SDL_mixer does
-  channels_[c].sound = id;
-  channels_[c].endMs = opts.loops < 0 ? kForever : nowMs_ + it->second * (opts.loops + 1.0);
+  channels_[c] = Channel{id, opts.loops < 0 ? kForever : nowMs_ + it->second * (opts.loops + 1.0), false};
   return c;
 }
 
@@ -139,18 +143,35 @@ bool SilentAudio::isPlaying(int channel) const {
   return channel >= 1 && channel <= kChannelCount && channels_[channel].sound != 0;
 }
 
+void SilentAudio::pause() {
+  for (auto& ch : channels_) {
+    if (ch.sound != 0) ch.paused = true;
+  }
+}
+
+void SilentAudio::resume() {
+  for (auto& ch : channels_) ch.paused = false;
+}
+
 void SilentAudio::update(double nowMs) {
+  // A caller whose clock runs on while the sounds are held (a real one) must not see them end meanwhile.
+  double held = std::max(0.0, nowMs - nowMs_);
   nowMs_ = nowMs;
   lengths_.release();
   for (auto& ch : channels_) {
+    if (ch.paused) ch.endMs += held;
     if (ch.sound != 0 && ch.endMs <= nowMs_) ch = Channel{};
   }
 }
 
 }  // namespace
 
+std::unique_ptr<Audio> makeSilentBackend(const std::string& assetDir) {
+  return std::make_unique<SilentAudio>(assetDir);
+}
+
 std::unique_ptr<Audio> makeSilentAudio(const std::string& assetDir) {
-  return std::make_unique<TracedAudio>(std::make_unique<SilentAudio>(assetDir));
+  return std::make_unique<TracedAudio>(makeSilentBackend(assetDir));
 }
 
 }  // namespace tw

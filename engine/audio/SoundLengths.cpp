@@ -43,21 +43,28 @@ std::optional<double> wavLength(const std::string& path, std::string* why) {
 
 }  // namespace
 
-SoundLengths::SoundLengths() = default;
+SoundLengths::SoundLengths(std::string assetDir)
+    : assetDir_(std::move(assetDir)), table_(SoundLengthTable::load(assetDir_)) {}
 SoundLengths::~SoundLengths() = default;
 
-std::optional<double> SoundLengths::measure(const std::string& path, std::string* why) {
+std::optional<double> SoundLengths::measure(const std::string& file, std::string* why) {
+  const std::string path = (std::filesystem::path(assetDir_) / file).string();
   std::error_code ec;
   auto size = std::filesystem::file_size(path, ec);
-  auto changed = std::filesystem::last_write_time(path, ec);
   if (ec || !std::filesystem::is_regular_file(path, ec)) {
     if (why) *why = "no such file";
     return std::nullopt;
   }
+  if (auto entry = table_.find(file); entry && entry->bytes == size) return entry->ms;
+  auto changed = std::filesystem::last_write_time(path, ec);
   auto& known = knownLengths();
   auto it = known.find(path);
   if (it != known.end() && it->second.size == size && it->second.changed == changed) return it->second.ms;
 
+  if (!table_.empty()) {
+    logLine("audio: \"" + file + "\" is not in " + SoundLengthTable::kFileName +
+            (table_.find(file) ? " at its size" : "") + "; decoding it to learn its length");
+  }
   auto ms = decode(path, why);
   if (ms) known[path] = Known{size, changed, *ms};
   return ms;

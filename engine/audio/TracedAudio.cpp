@@ -84,6 +84,16 @@ void TracedAudio::setVolume(double v, int channel) {
   trace("sound").str("op", "volume").num("channel", channel).num("value", inner_->volume(channel));
 }
 
+void TracedAudio::pause() {
+  inner_->pause();
+  trace("sound").str("op", "pause");
+}
+
+void TracedAudio::resume() {
+  inner_->resume();
+  trace("sound").str("op", "resume");
+}
+
 void TracedAudio::update(double nowMs) {
   inner_->update(nowMs);
   for (int c = 1; c <= kChannelCount; ++c) {

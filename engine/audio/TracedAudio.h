@@ -10,8 +10,8 @@ namespace tw {
 
 /// Writes every call of a backend to the trace as {"ev":"sound","op":...}, so that every backend traces
 /// alike: "reserve" (count), "load" (file, kind, id), "play" (channel, file, loops, fadeIn), "stop" and
-/// "fadeOut" (channel, time), "dispose" (id, file), "volume" (channel, value), and "end" (channel, file)
-/// when a played sound falls silent by itself.
+/// "fadeOut" (channel, time), "dispose" (id, file), "volume" (channel, value), "pause" and "resume", and
+/// "end" (channel, file) when a played sound falls silent by itself.
 class TracedAudio final : public Audio {
  public:
   explicit TracedAudio(std::unique_ptr<Audio> inner);
@@ -26,6 +26,8 @@ class TracedAudio final : public Audio {
   void setVolume(double v, int channel) override;
   double volume(int channel) const override { return inner_->volume(channel); }
   bool isPlaying(int channel) const override { return inner_->isPlaying(channel); }
+  void pause() override;
+  void resume() override;
   void update(double nowMs) override;
 
  private:

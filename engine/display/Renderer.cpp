@@ -21,9 +21,10 @@ Uint8 byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 
 int pixelSize(double size) { return std::max(1, static_cast<int>(std::lround(size))); }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r) : r_(r) {}
+Renderer::Renderer(SDL_Renderer* r, Uint32 outputFormat) : r_(r), outputFormat_(outputFormat) {}
 
 Renderer::~Renderer() {
+  if (content_) SDL_DestroyTexture(content_);
   for (auto& [k, t] : images_)
     if (t) SDL_DestroyTexture(t);
   for (auto& [k, e] : texts_)
@@ -34,10 +35,11 @@ SDL_Texture* Renderer::image(const std::string& path, int* w, int* h) {
   auto it = images_.find(path);
   if (it == images_.end()) {
     SDL_Texture* t = IMG_LoadTexture(r_, path.c_str());
-    if (!t && fileExists(path))
-      logLine("can't load picture " + path + ": " + IMG_GetError());
-    else
+    if (!t && fileExists(path)) logLine("can't load picture " + path + ": " + IMG_GetError());
+    if (t) {
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
     it = images_.emplace(path, t).first;
   }
   if (it->second && (w || h)) SDL_QueryTexture(it->second, nullptr, nullptr, w, h);
@@ -60,7 +62,10 @@ Renderer::TextEntry* Renderer::textTexture(const DisplayObject& owner, size_t li
     e.w = s->w;
     e.h = s->h;
     SDL_FreeSurface(s);
-    if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+    if (e.tex) {
+      SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
+    }
   }
   return &e;
 }
@@ -212,10 +217,80 @@ void Renderer::drawObject(DisplayObject& o, const Affine& parent, double alpha) 
   }
 }
 
-void Renderer::draw(Group& root) {
+SDL_Rect Renderer::letterboxIn(int w, int h) {
+  if (w <= 0 || h <= 0) return {0, 0, 0, 0};
+  // In integers, so that a side that fits is taken whole and only the other one is rounded.
+  if (static_cast<long>(w) * kContentHeight <= static_cast<long>(h) * kContentWidth) {
+    int lh = static_cast<int>((static_cast<long>(w) * kContentHeight + kContentWidth / 2) / kContentWidth);
+    return {0, (h - lh) / 2, w, lh};
+  }
+  int lw = static_cast<int>((static_cast<long>(h) * kContentWidth + kContentHeight / 2) / kContentHeight);
+  return {(w - lw) / 2, 0, lw, h};
+}
+
+int Renderer::contentScaleFor(int letterboxW) { return letterboxW > kContentWidth ? 2 : 1; }
+
+bool Renderer::prepareContent(int scale) {
+  if (content_ && contentScale_ == scale) return true;
+  if (contentFailed_) return false;
+  if (content_) SDL_DestroyTexture(content_);
+  content_ = nullptr;
+  const int w = kContentWidth * scale, h = kContentHeight * scale;
+  // The output's own format lets the final copy be a straight stretch, with no conversion.
+  for (Uint32 format : {outputFormat_, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)}) {
+    if (format == SDL_PIXELFORMAT_UNKNOWN) continue;
+    content_ = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (content_) break;
+  }
+  if (!content_) {
+    logLine(std::string("drawing without a content texture: ") + SDL_GetError());
+    contentFailed_ = true;
+    return false;
+  }
+  SDL_SetTextureBlendMode(content_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(content_, SDL_ScaleModeLinear);
+  contentScale_ = scale;
+  return true;
+}
+
+void Renderer::fillBars(int w, int h) {
+  const SDL_Rect& l = letterbox_;
+  SDL_Rect bars[4];
+  int n = 0;
+  if (l.x > 0) bars[n++] = {0, 0, l.x, h};
+  if (l.x + l.w < w) bars[n++] = {l.x + l.w, 0, w - l.x - l.w, h};
+  if (l.y > 0) bars[n++] = {l.x, 0, l.w, l.y};
+  if (l.y + l.h < h) bars[n++] = {l.x, l.y + l.h, l.w, h - l.y - l.h};
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
-  drawObject(root, Affine{}, 1);
+  if (n > 0) SDL_RenderFillRects(r_, bars, n);
+}
+
+void Renderer::draw(Group& root) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(r_, &w, &h) != 0 || w <= 0 || h <= 0) return;  // minimised
+  letterbox_ = letterboxIn(w, h);
+  const int scale = contentScaleFor(letterbox_.w);
+  if (prepareContent(scale)) {
+    SDL_SetRenderTarget(r_, content_);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    drawObject(root, Affine{double(scale), 0, 0, double(scale), 0, 0}, 1);
+    SDL_SetRenderTarget(r_, nullptr);
+    // The copy covers the letterbox opaquely: only the bars need clearing.
+    fillBars(w, h);
+    SDL_RenderCopy(r_, content_, nullptr, &letterbox_);
+  } else {
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(r_, &letterbox_);
+    const double s = static_cast<double>(letterbox_.w) / kContentWidth;
+    drawObject(root, Affine{s, 0, 0, s, double(letterbox_.x), double(letterbox_.y)}, 1);
+    SDL_RenderSetClipRect(r_, nullptr);
+  }
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   if (++frames_ % 120 == 0) purgeTexts();
 }
 

@@ -92,20 +92,19 @@ App::App(AppOptions opts) : opts_(std::move(opts)) {
   displayScale_ = opts_.displayScale > 0 ? opts_.displayScale : window_ ? window_->displayScale() : 0.5;
   Assets::get().setDir(opts_.assetDir.empty() ? "." : opts_.assetDir);
   Assets::get().setHighResolution(displayScale_ <= 0.5);
-  if (window_) audio_ = makeSdlAudio(Assets::get().dir());
-  if (!audio_) audio_ = makeSilentAudio(Assets::get().dir());
+  // The device opens beside the first frame: a missing sound card takes a tenth of a second to give up.
+  audio_ = window_ ? makeDeviceAudio(Assets::get().dir()) : makeSilentAudio(Assets::get().dir());
 
   stage.setSceneView(scenes.viewPtr());
   shots_ = opts_.screenshots;
-  if (!opts_.scriptFile.empty()) {
-    std::ifstream in(opts_.scriptFile);
-    std::stringstream ss;
-    ss << in.rdbuf();
+  // parseCommandLine has read and checked the script; an app built in code may name only the file.
+  script_ = opts_.script;
+  if (script_.empty() && !opts_.scriptFile.empty()) {
     std::string err;
-    if (!in)
-      logLine("can't read the script " + opts_.scriptFile);
-    else if (!parseScript(ss.str(), script_, err))
-      logLine(err + ": the script is ignored"), script_.clear();
+    if (!loadScript(opts_.scriptFile, script_, err)) {
+      logLine(err + ": the run ends at once");
+      requestExit();
+    }
   }
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
@@ -135,9 +134,10 @@ bool App::touchEvent(TouchEvent::Phase phase, double x, double y) {
   }
   lastPhase_ = phase;
   TouchEvent ev{phase, x, y, touchStartX_, touchStartY_, nullptr};
-  bool taken = false;
-  if (!scenes.inTransition() || stage.overlay().numChildren() > 0) taken = stage.dispatchTouch(ev);
-  touch.dispatch(ev);
+  const bool modal = alerts.showing();  // an alert is modal: nothing beneath it hears the touch
+  // During a change of screen the arriving one takes touches; the leaving one has no listeners left.
+  bool taken = stage.dispatchTouch(ev);
+  if (!modal) touch.dispatch(ev);
   return taken;
 }
 
@@ -151,8 +151,19 @@ void App::sendAccelerometer(double gx, double gy, double gz) {
 }
 
 void App::lifeCycle(const std::string& type) {
+  // Frozen as a phone app in the background is; a second suspend or a resume of a running app is no event.
+  const bool suspend = type == "applicationSuspend", resume = type == "applicationResume";
+  if ((suspend && suspended_) || (resume && !suspended_)) return;
+  if (resume) {
+    suspended_ = false;
+    audio_->resume();
+  }
   trace("system").str("type", type);
   system.dispatch(SystemEvent{type});
+  if (suspend) {
+    suspended_ = true;
+    audio_->pause();
+  }
 }
 
 void App::deliverAccelerometer() {
@@ -171,15 +182,15 @@ void App::deliverAccelerometer() {
 }
 
 void App::runScript() {
-  double t = tick_ * kTickMs;
+  double t = runTime();
   while (scriptPos_ < script_.size() && script_[scriptPos_].t <= t + 1e-9) {
     const ScriptStep& s = script_[scriptPos_++];
-    auto n = [&](size_t i) { return std::strtod(s.words[i].c_str(), nullptr); };
+    auto n = [&](size_t i) { return s.numbers[i]; };  // counts numbers, not words
     if (s.verb == "touch") {
       auto ph = s.words[0] == "began"   ? TouchEvent::Phase::Began
                 : s.words[0] == "moved" ? TouchEvent::Phase::Moved
                                         : TouchEvent::Phase::Ended;
-      touchEvent(ph, n(1), n(2));
+      touchEvent(ph, n(0), n(1));
     } else if (s.verb == "tap") {
       touchEvent(TouchEvent::Phase::Began, n(0), n(1));
       touchEvent(TouchEvent::Phase::Ended, n(0), n(1));
@@ -210,33 +221,50 @@ void App::step() {
     started_ = true;
     lifeCycle("applicationStart");
   }
-  ++tick_;
-  double t = tick_ * kTickMs;
-  timers.setTime(t);
+  ++runTick_;
+  // Input of a tick happens at the tick's time; while suspended the game's time stands where it stopped.
+  double t = (tick_ + 1) * kTickMs;
+  if (!suspended_) timers.setTime(t);
   runScript();
-  deliverAccelerometer();
-  enterFrame.dispatch(FrameEvent{t});
-  timers.advanceTo(t);
-  tweens.advanceTo(t);
-  if (physicsStep) physicsStep(kTickMs / 1000.0);
-  Sprite::advanceAll(kTickMs);
-  audio_->update(t);
-  scenes.process(kContentHeight);
+  if (!suspended_) {
+    ++tick_;
+    timers.setTime(t);
+    deliverAccelerometer();
+    enterFrame.dispatch(FrameEvent{t});
+    timers.advanceTo(t);
+    tweens.advanceTo(t);
+    if (physicsStep) physicsStep(kTickMs / 1000.0);
+    Sprite::advanceAll(kTickMs);
+    audio_->update(t);
+    scenes.process(kContentHeight);
+  }
+  const double run = runTime();
   for (auto it = shots_.begin(); it != shots_.end();) {
-    if (it->first <= t + 1e-9) {
+    if (it->first <= run + 1e-9) {
       screenshot(it->second);
       it = shots_.erase(it);
     } else {
       ++it;
     }
   }
-  if (opts_.runForMs >= 0 && t >= opts_.runForMs - 1e-9) requestExit();
+  if (opts_.runForMs >= 0 && run >= opts_.runForMs - 1e-9) requestExit();
   if (gSignalled) requestExit();
 }
 
 void App::advance(double ms) {
-  double end = tick_ * kTickMs + ms;
-  while (tick_ * kTickMs < end - 1e-9 && !exitRequested_) step();
+  double end = runTime() + ms;
+  while (runTime() < end - 1e-9 && !exitRequested_) step();
+}
+
+double App::msToNextTimedStep() const {
+  double next = -1;
+  auto consider = [&](double at) {
+    if (at >= 0 && (next < 0 || at < next)) next = at;
+  };
+  if (scriptPos_ < script_.size()) consider(script_[scriptPos_].t);
+  for (const auto& shot : shots_) consider(shot.first);
+  consider(opts_.runForMs);
+  return next < 0 ? -1 : std::max(0.0, next - runTime());
 }
 
 bool App::screenshot(const std::string& file) {
@@ -253,28 +281,48 @@ void App::finish() {
 }
 
 int App::run() {
+  if (!window_) {
+    while (!exitRequested_) step();
+    finish();
+    return 0;
+  }
   using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  double owed = 0;
+  constexpr long long kMaxCatchUp = 15;  // after a stall, a quarter second at most
+  // Tick N of the loop is due at ORIGIN + N ticks; PACED ticks have run.
+  auto origin = Clock::now();
+  long long paced = 0;
+  bool anchored = false;
+  const auto quarterTick =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(kTickMs / 4));
+  auto dueAt = [&](long long n) {
+    return origin + std::chrono::duration_cast<Clock::duration>(
+                        std::chrono::duration<double, std::milli>(n * kTickMs));
+  };
+  auto dueNow = [&] {
+    return std::llround(std::chrono::duration<double, std::milli>(Clock::now() - origin).count() / kTickMs);
+  };
   while (!exitRequested_) {
-    if (!window_) {
-      step();
-      continue;
+    if (suspended_) {
+      // Asleep until the window comes back or the run's clock has a step due; its ticks still pass.
+      double next = msToNextTimedStep();
+      window_->waitForEvent(next < 0 ? 250 : static_cast<int>(std::min(250.0, std::ceil(next))));
+      for (long long due = dueNow(); paced < due && suspended_ && !exitRequested_; ++paced) step();
     }
     window_->poll(*this);
-    auto nowT = Clock::now();
-    owed += std::chrono::duration<double, std::milli>(nowT - last).count();
-    last = nowT;
-    owed = std::min(owed, 250.0);  // after a stall, catch up a quarter second at most
-    if (owed < kTickMs) {
-      std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>((kTickMs - owed) * 1000 * 0.8)));
-      continue;
-    }
-    while (owed >= kTickMs && !exitRequested_) {
-      step();
-      owed -= kTickMs;
-    }
+    long long due = dueNow();
+    paced = std::max(paced, due - kMaxCatchUp);
+    for (; paced < due && !exitRequested_; ++paced) step();
+    if (suspended_ || exitRequested_) continue;
+    auto before = Clock::now();
     window_->present(stage.root());
+    auto after = Clock::now();
+    if (window_->vsync() && !anchored) {
+      // Ticks fall due on the refreshes, so that rounding keeps one tick a frame despite their jitter.
+      origin = after - (dueAt(paced) - origin);
+      anchored = true;
+    }
+    // One wait a frame: vsync's, or a sleep to the next tick (also when a present did not wait after all).
+    if (!window_->vsync() || after - before < quarterTick) std::this_thread::sleep_until(dueAt(paced + 1));
   }
   finish();
   return 0;

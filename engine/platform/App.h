@@ -10,6 +10,7 @@
 #include "engine/core/Timers.h"
 #include "engine/core/Tweens.h"
 #include "engine/display/Stage.h"
+#include "engine/platform/Alerts.h"
 #include "engine/platform/AppOptions.h"
 #include "engine/platform/Events.h"
 #include "engine/platform/Script.h"
@@ -37,7 +38,13 @@ class App {
   static App* currentOrNull();
 
   const AppOptions& options() const { return opts_; }
+  /// The game's virtual time, ms: it stands still while the app is suspended.
   double now() const { return timers.now(); }
+  /// The run's own clock, ms: the game's time plus the time spent suspended. Script steps, --run-for and
+  /// --screenshot go by it, so a script can resume what it suspended.
+  double runTime() const { return runTick_ * kTickMs; }
+  /// Between "applicationSuspend" and "applicationResume": timers, animations, physics and sounds stand.
+  bool suspended() const { return suspended_; }
   double contentWidth() const { return kContentWidth; }
   double contentHeight() const { return kContentHeight; }
   /// Content units per device pixel (0.5 on a display with twice the pixels of the content area).
@@ -47,7 +54,7 @@ class App {
   const std::string& temporaryDir() const { return temporaryDir_; }
 
   Timers timers;
-  Tweens tweens;
+  Tweens tweens{timers};  // animations start at the time of the event that starts them
   Random random;
   Stage stage;
   SceneManager scenes{tweens};
@@ -58,6 +65,8 @@ class App {
   Listeners<AccelerometerEvent> accelerometer;
   Listeners<SystemEvent> system;
   Listeners<KeyEvent> keys;
+  /// Native alerts, drawn in the stage's overlay.
+  Alerts alerts{stage, keys};
 
   /// Steps the physics world by one tick (set by the physics binding).
   std::function<void(double dtSeconds)> physicsStep;
@@ -72,9 +81,9 @@ class App {
   void sendAccelerometer(double gx, double gy, double gz);
   void lifeCycle(const std::string& type);
 
-  /// Runs one tick.
+  /// Runs one tick of the run's clock: of the game's too, unless suspended.
   void step();
-  /// Runs ticks until MS more virtual ms have passed.
+  /// Runs ticks until MS more ms have passed on the run's clock.
   void advance(double ms);
   /// The main loop: real time in a window, as fast as possible headless; returns the exit status.
   int run();
@@ -89,12 +98,16 @@ class App {
   void runScript();
   void deliverAccelerometer();
   void finish();
+  /// Ms of the run's clock until the next script step, screenshot or end of the run; negative: none.
+  double msToNextTimedStep() const;
   AppOptions opts_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Window> window_;
   double displayScale_ = 1;
   std::string documentsDir_, temporaryDir_;
-  long long tick_ = 0;
+  long long tick_ = 0;     // ticks of the game's time
+  long long runTick_ = 0;  // ticks of the run's clock, suspended ones included
+  bool suspended_ = false;
   bool exitRequested_ = false, started_ = false, finished_ = false;
   TiltInput tilt_;
   double accelPeriod_ = 1000.0 / 30, nextAccel_ = 0;

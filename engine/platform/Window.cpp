@@ -4,14 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
+#include "engine/platform/X11Placement.h"
 
 namespace tw {
 
 namespace {
 bool savePng(SDL_Renderer* r, int w, int h, const std::string& file) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+  // No alpha channel: what a window shows is opaque, bars included.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
   if (!s) return false;
-  bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) == 0 &&
+  bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0 &&
             IMG_SavePNG(s, file.c_str()) == 0;
   if (!ok) logLine("can't save screenshot " + file + ": " + SDL_GetError());
   SDL_FreeSurface(s);
@@ -24,7 +26,6 @@ std::unique_ptr<Window> Window::open(const std::string& title, int w, int h, boo
     logLine(std::string("no window: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_DisableScreenSaver();  // the screen must not dim while the player tilts
   std::unique_ptr<Window> win(new Window());
   Uint32 flags =
@@ -40,10 +41,14 @@ std::unique_ptr<Window> Window::open(const std::string& title, int w, int h, boo
     logLine(std::string("can't draw in the window: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_RenderSetLogicalSize(win->ren_, static_cast<int>(App::kContentWidth),
-                           static_cast<int>(App::kContentHeight));
-  SDL_SetRenderDrawBlendMode(win->ren_, SDL_BLENDMODE_BLEND);
-  win->renderer_ = std::make_unique<Renderer>(win->ren_);
+  // The software renderer claims vsync but presents at once; the loop then paces itself.
+  SDL_RendererInfo info;
+  win->vsync_ = SDL_GetRendererInfo(win->ren_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                !(info.flags & SDL_RENDERER_SOFTWARE);
+  win->renderer_ = std::make_unique<Renderer>(win->ren_, SDL_GetWindowPixelFormat(win->win_));
+  SDL_Rect b = win->displayBounds();
+  win->windowed_ = {b.x + (b.w - w) / 2, b.y + (b.h - h) / 2, w, h};
+  if (fullscreen && !windowManagerHonoursFullscreen(win->win_)) placeOnBareX11(win->win_, b);
   for (int i = 0; i < SDL_NumSensors(); ++i) {
     if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
       win->accel_ = SDL_SensorOpen(i);
@@ -65,27 +70,64 @@ double Window::displayScale() const {
   int pw = 0, ph = 0;
   SDL_GetRendererOutputSize(ren_, &pw, &ph);
   if (pw <= 0 || ph <= 0) return 1;
-  // Letterboxed: the axis that fills the window sets the scale.
-  return std::max(App::kContentWidth / pw, App::kContentHeight / ph);
+  SDL_Rect l = Renderer::letterboxIn(pw, ph);
+  return l.w > 0 ? App::kContentWidth / l.w : 1;
+}
+
+SDL_Rect Window::displayBounds() const {
+  SDL_Rect b{0, 0, 0, 0};
+  int i = SDL_GetWindowDisplayIndex(win_);
+  if (i < 0 || SDL_GetDisplayBounds(i, &b) != 0) SDL_GetWindowSize(win_, &b.w, &b.h);
+  return b;
 }
 
 void Window::toggleFullscreen() {
-  bool full = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  setFullscreen((SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void Window::setFullscreen(bool on) {
+  bool full = (SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (on == full) return;
+  if (on) {
+    SDL_GetWindowPosition(win_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(win_, &windowed_.w, &windowed_.h);
+  }
+  if (SDL_SetWindowFullscreen(win_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    logLine(std::string("can't change fullscreen: ") + SDL_GetError());
+    return;
+  }
+  // SDL takes the new size as granted; with no window manager to carry it out, the window is moved
+  // and sized here, and the server's answer brings SDL's idea of the size back in line.
+  if (!windowManagerHonoursFullscreen(win_)) placeOnBareX11(win_, on ? displayBounds() : windowed_);
+}
+
+void Window::toContent(double wx, double wy, double& x, double& y) const {
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(win_, &ww, &wh);
+  SDL_GetRendererOutputSize(ren_, &pw, &ph);
+  // Mouse events come in window points, which are not pixels on a high-density display.
+  double px = ww > 0 ? wx * pw / ww : wx, py = wh > 0 ? wy * ph / wh : wy;
+  SDL_Rect l = Renderer::letterboxIn(pw, ph);
+  x = l.w > 0 ? (px - l.x) * App::kContentWidth / l.w : wx;
+  y = l.h > 0 ? (py - l.y) * App::kContentHeight / l.h : wy;
+}
+
+void Window::waitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+
 void Window::poll(App& app) {
+  SDL_PumpEvents();  // once: each SDL_PollEvent would ask the display server again
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  bool sightChanged = false;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (e.type) {
       case SDL_QUIT:
         app.requestExit();
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-          app.lifeCycle("applicationSuspend");
-        else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
-          app.lifeCycle("applicationResume");
+        sightChanged = sightChanged || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                       e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                       e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_MAXIMIZED;
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
@@ -102,9 +144,9 @@ void Window::poll(App& app) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
       case SDL_MOUSEMOTION: {
-        // Mouse events arrive in content units (the logical size maps them).
-        double x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
-        double y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
+        double x = 0, y = 0;
+        toContent(e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x,
+                  e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y, x, y);
         if (e.type == SDL_MOUSEBUTTONDOWN) {
           bool taken = e.button.button == SDL_BUTTON_LEFT && app.touchEvent(TouchEvent::Phase::Began, x, y);
           // A press that no control took tilts the board, as does the right button anywhere.
@@ -148,6 +190,12 @@ void Window::poll(App& app) {
         break;
     }
   }
+  if (sightChanged) {
+    // Out of sight (minimised or hidden) is a phone app in the background. Where the window ends up counts,
+    // not each event: X11 hides and shows a new window once as it maps it. The app ignores repeats.
+    bool away = SDL_GetWindowFlags(win_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
+    app.lifeCycle(away ? "applicationSuspend" : "applicationResume");
+  }
 }
 
 void Window::present(Group& root) {
@@ -169,10 +217,8 @@ bool renderOffscreen(Group& root, const std::string& file, int scale) {
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
   bool ok = false;
   if (r) {
-    SDL_RenderSetLogicalSize(r, static_cast<int>(App::kContentWidth), static_cast<int>(App::kContentHeight));
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     {
-      Renderer renderer(r);
+      Renderer renderer(r, s->format->format);
       renderer.draw(root);
     }
     SDL_RenderPresent(r);

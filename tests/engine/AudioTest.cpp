@@ -1,99 +1,22 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
+#include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
-#include "engine/core/Trace.h"
+#include "tests/support/SoundFiles.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using tw::Audio;
 using tw::PlayOptions;
 using tw::SoundId;
-
-constexpr int kRate = 44100;  // the mixer's own rate, so lengths come out exact
-
-void put16(std::ofstream& out, uint16_t v) { out.put(char(v & 0xff)).put(char(v >> 8)); }
-void put32(std::ofstream& out, uint32_t v) {
-  put16(out, uint16_t(v & 0xffff)), put16(out, uint16_t(v >> 16));
-}
-
-// A mono 16-bit tone of MS ms.
-void writeWav(const fs::path& path, int ms) {
-  uint32_t samples = uint32_t(kRate) * ms / 1000;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write("RIFF", 4);
-  put32(out, 36 + samples * 2);
-  out.write("WAVEfmt ", 8);
-  put32(out, 16);
-  put16(out, 1);  // PCM
-  put16(out, 1);  // mono
-  put32(out, kRate);
-  put32(out, kRate * 2);
-  put16(out, 2);
-  put16(out, 16);
-  out.write("data", 4);
-  put32(out, samples * 2);
-  for (uint32_t i = 0; i < samples; ++i) put16(out, uint16_t((i / 50) % 2 ? 6000 : -6000));
-}
-
-// Sound files in a fresh folder, the trace caught line by line, the log quiet unless a test listens to it.
-struct AudioFiles : ::testing::Test {
-  void SetUp() override {
-    static int serial = 0;
-    dir =
-        fs::temp_directory_path() / ("tw-audio-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
-    fs::create_directories(dir);
-    writeWav(dir / "beep.wav", 100);
-    writeWav(dir / "long.wav", 250);
-    writeWav(dir / "menu2.wav", 400);
-    std::ofstream(dir / "broken.wav", std::ios::binary) << "RIFF\x10\0\0\0WAVEjunkjunk";
-    wasQuiet = tw::setLogQuiet(true);
-    tw::Trace::get().setSink([this](const std::string& line) { trace.push_back(line); });
-    tw::Trace::get().setClock([] { return 0.0; });
-  }
-  void TearDown() override {
-    audio.reset();
-    tw::Trace::get().setSink({});
-    tw::Trace::get().setClock({});
-    tw::setLogQuiet(wasQuiet);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
-  // The console output of FN, with the log switched on.
-  std::string logOf(const std::function<void()>& fn) {
-    tw::setLogQuiet(false);
-    ::testing::internal::CaptureStderr();
-    fn();
-    std::string out = ::testing::internal::GetCapturedStderr();
-    tw::setLogQuiet(true);
-    return out;
-  }
-
-  std::vector<std::string> traceWith(const std::string& part) const {
-    std::vector<std::string> out;
-    for (const auto& l : trace) {
-      if (l.find(part) != std::string::npos) out.push_back(l);
-    }
-    return out;
-  }
-
-  fs::path dir;
-  bool wasQuiet = false;
-  std::vector<std::string> trace;
-  std::unique_ptr<Audio> audio;
-};
+using tw::test::AudioFiles;
+using tw::test::writeWav;
 
 // ---- What both backends must agree on (the SDL one on SDL's dummy driver) ----
 
@@ -159,10 +82,12 @@ TEST_P(AudioContract, AFadeSoundsUntilItsEndAndOneOfNoTimeStopsAtOnce) {
 TEST_P(AudioContract, FreeChannelPlaysStayAboveTheReservedOnes) {
   SoundId beep = audio->loadSound("beep.wav");
   audio->reserveChannels(10);
-  std::vector<int> got;
-  for (int i = 0; i < 7; ++i) got.push_back(audio->play(beep, forever()));
-  EXPECT_EQ(got, (std::vector<int>{11, 12, 13, 14, 15, 16, 0}));  // full: the event sound is dropped
-  EXPECT_EQ(audio->play(beep, forever(5)), 5);                    // a named channel is still there
+  std::vector<int> got, expected;
+  for (int c = 11; c <= tw::kChannelCount; ++c) expected.push_back(c);
+  expected.push_back(0);  // full: the event sound is dropped
+  for (size_t i = 0; i < expected.size(); ++i) got.push_back(audio->play(beep, forever()));
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(audio->play(beep, forever(5)), 5);  // a named channel is still there
   for (int c = 1; c <= 10; ++c) EXPECT_EQ(audio->isPlaying(c), c == 5) << "channel " << c;
 
   audio->stop(12);
@@ -234,12 +159,39 @@ TEST_P(AudioContract, VolumesPerChannelAndMaster) {
   EXPECT_EQ(audio->volume(6), 0.3);
 }
 
+TEST_P(AudioContract, PauseHoldsWhatPlaysWhileTheClockRunsOn) {
+  SoundId menu = audio->loadSound("menu2.wav");
+  ASSERT_EQ(audio->play(menu, PlayOptions{3, 0, 0}), 3);  // 400 ms, once
+  audio->play(menu, forever(4));
+  audio->pause();
+  ASSERT_TRUE(audio->isPlaying(3));
+  // Well past the sound's end on both clocks: the silent one's and the mixer's real one.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  audio->update(600);
+  EXPECT_TRUE(audio->isPlaying(3));
+  EXPECT_TRUE(audio->isPlaying(4));
+  EXPECT_EQ(audio->play(menu, forever(5)), 5) << "a play while paused sounds";
+  audio->resume();
+  EXPECT_TRUE(audio->isPlaying(3));
+  // Resumed, the held sound plays out its rest and ends.
+  double t = 600;
+  for (int i = 0; i < 300 && audio->isPlaying(3); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    audio->update(t += 10);
+  }
+  EXPECT_FALSE(audio->isPlaying(3));
+  EXPECT_TRUE(audio->isPlaying(4));
+  EXPECT_TRUE(audio->isPlaying(5));
+}
+
 TEST_P(AudioContract, TraceLinesCarryTheirFields) {
   SoundId menu = audio->loadStream("menu2.wav");
   audio->reserveChannels(10);
   audio->play(menu, PlayOptions{1, -1, 500});
   audio->setVolume(0.5, 1);
   audio->fadeOut(1, 500);
+  audio->pause();
+  audio->resume();
   audio->stop(0);
   audio->dispose(menu);
   audio->loadSound("missing.wav");
@@ -251,6 +203,8 @@ TEST_P(AudioContract, TraceLinesCarryTheirFields) {
       R"({"t":0,"ev":"sound","op":"play","channel":1,"file":"menu2.wav","loops":-1,"fadeIn":500})",
       R"({"t":0,"ev":"sound","op":"volume","channel":1,"value":0.5})",
       R"({"t":0,"ev":"sound","op":"fadeOut","channel":1,"time":500})",
+      R"({"t":0,"ev":"sound","op":"pause"})",
+      R"({"t":0,"ev":"sound","op":"resume"})",
       R"({"t":0,"ev":"sound","op":"stop","channel":0})",
       R"({"t":0,"ev":"sound","op":"dispose","id":)" + std::to_string(menu) + R"(,"file":"menu2.wav"})",
       R"({"t":0,"ev":"sound","op":"load","file":"missing.wav","kind":"sound","id":0})",
@@ -377,6 +331,42 @@ TEST_F(SilentAudioTest, TraceTellsWhenASoundEndsByItself) {
                        R"({"t":0,"ev":"sound","op":"end","channel":3,"file":"beep.wav"})",
                        R"({"t":0,"ev":"sound","op":"end","channel":5,"file":"beep.wav"})",
                    }));
+}
+
+TEST_F(SilentAudioTest, APauseMovesEachHeldEndOnByTheTimeHeld) {
+  struct Case {
+    const char* what;
+    int loops;
+    int fadeMs;  // a fade started at 1000; 0: none
+    double pauseAt, resumeAt, endsAt;
+  } cases[] = {
+      {"a play", 0, 0, 1050, 1250, 1300},
+      {"a fade", -1, 60, 1020, 1120, 1160},
+      {"a pause and resume in one tick", 0, 0, 1050, 1050, 1100},
+      {"a pause after the end", 0, 0, 1150, 1400, 1100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    audio->update(1000);
+    audio->play(beep, PlayOptions{7, c.loops, 0});
+    if (c.fadeMs > 0) audio->fadeOut(7, c.fadeMs);
+    audio->update(c.pauseAt);
+    audio->pause();
+    audio->update(c.resumeAt);
+    audio->resume();
+    EXPECT_EQ(playingAt(7, c.endsAt - 1), c.endsAt > c.resumeAt);
+    EXPECT_FALSE(playingAt(7, c.endsAt));
+    audio->stop(0);
+  }
+}
+
+TEST_F(SilentAudioTest, APlayStartedWhilePausedIsNotHeld) {
+  audio->play(beep, PlayOptions{2, -1, 0});
+  audio->pause();
+  audio->play(longSound, PlayOptions{3, 0, 0});
+  EXPECT_TRUE(playingAt(3, 1249));
+  EXPECT_FALSE(playingAt(3, 1250));
+  EXPECT_TRUE(audio->isPlaying(2));
 }
 
 TEST_F(SilentAudioTest, ARewrittenFileIsMeasuredAgain) {

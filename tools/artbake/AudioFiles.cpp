@@ -107,6 +107,8 @@ void bakeSound(Output& out, const std::string& name, const Sound& sound) {
   char detail[32];
   std::snprintf(detail, sizeof detail, "%.2f s", sound.seconds());
   out.record(name, detail);
+  // The decoder gives back every sample (the LAME tag trims the encoder's delay and padding).
+  out.recordSoundLength(name, 1000.0 * static_cast<double>(pcm.size()) / kSampleRate, bytes.size());
 }
 
 }  // namespace tw::artbake

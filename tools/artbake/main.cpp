@@ -86,6 +86,12 @@ int main(int argc, char** argv) {
   worker();
   for (std::thread& t : pool) t.join();
   IMG_Quit();
+  try {
+    out.writeSoundLengths();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "artbake: the table of sound lengths: %s\n", e.what());
+    ++failures;
+  }
 
   if (list)
     for (const std::string& line : out.listing()) std::printf("%s\n", line.c_str());
