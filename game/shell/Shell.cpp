@@ -18,6 +18,8 @@ Shell& Shell::get() {
   return *gShell;
 }
 
+Shell* Shell::find() { return gShell; }
+
 Shell::Shell(App& a, Deployment d)
     : app(a), deployment(std::move(d)), store(std::filesystem::path(a.documentsDir()) / "data.txt") {
   gShell = this;

@@ -7,6 +7,7 @@
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/SocialNetwork.h"
 #include "game/shell/Deployment.h"
 #include "game/shell/Settings.h"
 #include "game/shell/SettingsFile.h"
@@ -37,6 +38,8 @@ class Shell {
   ~Shell();
   /// The shell of this run.
   static Shell& get();
+  /// The shell of this run, or null when there is none (a screen cleaned while the app shuts down).
+  static Shell* find();
 
   /// Start-up in its fixed order; the first screen follows 100 ms later (FIRSTSCENE, normally the splash).
   void start(const std::string& firstScene = "splash_screen");
@@ -68,6 +71,7 @@ class Shell {
   Analytics analytics;
   GameNetwork gameNetwork;
   AdNetwork ads;
+  SocialNetwork social{app.timers};
   SettingsStore store;
 
  private:

@@ -237,7 +237,7 @@ TEST_F(ArcadeTest, BackAsksForTheLevelGrid) {
   app->touchEvent(TouchEvent::Phase::Began, 28, 296);
   app->step();
   EXPECT_EQ(count({"\"ev\":\"scene\"", "\"to\":\"levels\"", "crossfade"}), 1u);
-  EXPECT_EQ(app->scenes.current(), "arcade") << "no level grid in this build";
+  EXPECT_EQ(app->scenes.current(), "levels");
 }
 
 TEST_F(ArcadeTest, CleanUpRunsTwiceAndStopsWhatHandlersStartedBetween) {
