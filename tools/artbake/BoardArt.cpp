@@ -8,6 +8,7 @@
 
 #include "game/gameplay/LevelBlock.h"
 #include "tools/artbake/BallArt.h"
+#include "tools/artbake/BoardFrame.h"
 #include "tools/artbake/BoardMask.h"
 #include "tools/artbake/BoardMaterials.h"
 #include "tools/artbake/Paint.h"
@@ -88,7 +89,7 @@ double signedArea(const std::vector<Point>& p) {
   return a / 2;
 }
 
-// A band along the upper edges of a wall (moss, sun-bleached wood or snow), inside the wall only.
+// A band along the upper edges of a wall (moss, fallen leaves or snow), inside the wall only.
 void drawTrim(cairo_t* cr, const std::vector<Point>& wall, const Season& season, double orient) {
   double thick = season.kind == SeasonKind::winter ? 3.4 : 2.4;
   for (size_t i = 0; i < wall.size(); ++i) {
@@ -112,7 +113,7 @@ void drawTrim(cairo_t* cr, const std::vector<Point>& wall, const Season& season,
     cairo_line_to(cr, a.x + nx, a.y + ny);
     cairo_close_path(cr);
     Colour trim = season.wallTrim;
-    setColour(cr, trim.withAlpha(season.kind == SeasonKind::summer ? 0.35 : 0.95));
+    setColour(cr, trim.withAlpha(season.kind == SeasonKind::autumn ? 0.8 : 0.95));
     cairo_fill_preserve(cr);
     if (season.kind == SeasonKind::winter) {
       setColour(cr, Colour::hex(0xA9C3DE, 0.8));
@@ -182,29 +183,6 @@ void drawWall(cairo_t* cr, const std::vector<Point>& wall, const Season& season,
   cairo_stroke(cr);
 }
 
-// A soft glow of the exit's colour in its mouth and its ball mark on the bar, under the walls.
-void drawExitMark(cairo_t* cr, const ExitMark& e, const Season& season) {
-  Colour c = ballBase(e.colour);
-  cairo_save(cr);
-  cairo_pattern_t* glow = cairo_pattern_create_radial(e.centre.x, e.centre.y, 2, e.centre.x, e.centre.y, 34);
-  addStop(glow, 0, c.lighter(0.2).withAlpha(0.55));
-  addStop(glow, 1, c.withAlpha(0));
-  cairo_arc(cr, e.centre.x, e.centre.y, 34, 0, 2 * M_PI);
-  cairo_set_source(cr, glow);
-  cairo_fill(cr);
-  cairo_pattern_destroy(glow);
-  polygonPath(cr, e.bar);
-  setColour(cr, season.outsideDark.darker(0.5).withAlpha(0.7));
-  cairo_fill_preserve(cr);
-  setColour(cr, c.lighter(0.15).withAlpha(0.6));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  ballMarkPath(cr, e.colour, e.centre.x, e.centre.y, 3.4, 0);
-  setColour(cr, c.lighter(0.35));
-  cairo_fill(cr);
-}
-
 void drawBoard(Picture& pic, const LevelBlock& block) {
   cairo_t* cr = pic.cr();
   const Season& season = seasonOfWorld(block.world);
@@ -252,18 +230,24 @@ void drawBoard(Picture& pic, const LevelBlock& block) {
   cairo_mask_surface(cr, mask.get(), 0, 0);
   cairo_restore(cr);
 
-  for (const ExitMark& e : exits) drawExitMark(cr, e, season);
+  // The rim's wedges stay in the physics; the picture shows an even frame over them instead.
+  const BoardFrame frame(block);
+  frame.drawGoals(cr, block);
 
   softShadow(
       pic,
       [&](cairo_t* m) {
-        for (const auto& wall : geo.walls) polygonPath(m, wall);
+        frame.path(m);
+        for (const auto& wall : geo.walls)
+          if (!frame.isRim(wall)) polygonPath(m, wall);
       },
       2, 3, 2.5, Colour::hex(0x1A1408, 0.45));
 
   SurfacePtr tile = wallTile(season, pic.scale());
+  frame.draw(pic, season, tile.get());
   for (size_t i = 0; i < geo.walls.size(); ++i)
-    drawWall(cr, geo.walls[i], season, tile.get(), pic.scale(), int(i));
+    if (!frame.isRim(geo.walls[i])) drawWall(cr, geo.walls[i], season, tile.get(), pic.scale(), int(i));
+  frame.drawLabelPlates(cr, block, season);
 }
 
 std::vector<BakeJob> boardJobs() {

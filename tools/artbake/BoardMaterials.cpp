@@ -17,10 +17,11 @@ Colour floorShade(const Season& s, double x, double y, uint32_t seed) {
       double stripe = 0.5 + 0.5 * std::sin((x + y) / 11.0);  // mown lawn
       return c.scaled(0.97 + 0.05 * stripe + 0.05 * (grain - 0.5));
     }
-    case SeasonKind::summer: {
-      double ripple = std::sin(y * 0.55 + x * 0.12 + 6 * fbm(x / 35, y / 35, seed + 3, 2));
-      double speck = valueNoise(x * 3.1, y * 3.1, seed + 11);
-      return c.scaled(0.98 + 0.035 * ripple + (speck > 0.82 ? -0.08 : 0) + 0.04 * (grain - 0.5));
+    case SeasonKind::autumn: {
+      // Dry, pale grass combed by the wind, with faint damp patches.
+      double comb = std::sin(x * 0.9 + 3 * fbm(x / 20, y / 20, seed + 3, 2));
+      double damp = fbm(x / 18, y / 18, seed + 13, 3);
+      return c.scaled(0.975 + 0.03 * comb - (damp > 0.68 ? 0.05 : 0) + 0.05 * (grain - 0.5));
     }
     case SeasonKind::winter: {
       // Wind-blown drifts: bright crests with soft blue hollows, and a faint crackle of ice.
@@ -43,13 +44,13 @@ Colour outsideShade(const Season& s, double x, double y, uint32_t seed) {
       double t = std::clamp(0.15 + leaves * 0.7 + (patch - 0.5) * 0.6, 0.0, 1.0);
       return s.outsideDark.mix(s.outsideLight, t);
     }
-    case SeasonKind::summer: {
-      double swell = fbm(x / 50, y / 20, seed + 25, 3);
-      double crest = std::sin(y * 0.35 + x * 0.08 + swell * 9);
-      double caustic = 1 - cellNoise(x / 9, y / 9, seed + 27);
-      Colour c = s.outsideDark.mix(s.outsideLight, std::clamp(swell * 1.1 - 0.1, 0.0, 1.0));
-      if (crest > 0.93) c = c.mix(Colour::hex(0xFFFFFF), (crest - 0.93) * 8);
-      return c.mix(Colour::hex(0x9FF2FF), std::pow(caustic, 6) * 0.35);
+    case SeasonKind::autumn: {
+      // A carpet of fallen leaves: each cell a leaf of its own hue, from rust to ochre, dark between them.
+      double cell = cellNoise(x / 6.5, y / 6.5, seed + 23);
+      double hue = valueNoise(x / 9, y / 9, seed + 25);
+      Colour leaf = s.outsideLight.mix(Colour::hex(0xC98A2B), std::clamp(hue * 1.4 - 0.3, 0.0, 1.0));
+      double t = std::clamp(0.2 + (1 - cell) * 0.75 + (patch - 0.5) * 0.5, 0.0, 1.0);
+      return s.outsideDark.mix(leaf, t);
     }
     case SeasonKind::winter: {
       double sparkle = valueNoise(x * 2.2, y * 2.2, seed + 29);
@@ -77,17 +78,18 @@ Colour brick(const Season& s, double x, double y, uint32_t seed) {
   return c;
 }
 
-// Planks 8 units wide along x with wood grain.
-Colour plank(const Season& s, double x, double y, uint32_t seed) {
+// Logs 8 units thick along x: bark grain running along them, rounded by the light, the odd knot.
+Colour log(const Season& s, double x, double y, uint32_t seed) {
   int row = static_cast<int>(std::floor(y / 8));
   double fy = y - row * 8;
-  double grain = fbm(x / 16, y / 2, seed + 47 + row, 3, 2, 16);
-  double rings = std::sin((grain * 10 + fy * 0.4) * 2);
+  double bark = fbm(x / 8, y / 2, seed + 47 + row, 3, 4, 16);  // periods keep the tile seamless
+  double grain = std::pow(std::fabs(std::sin((fy + bark * 4) * 1.6)), 8);
   double tone = valueNoise(row, 0.5, seed + 49, 4);
-  Colour c = s.wallLight.mix(s.wallDark, 0.2 + 0.35 * tone + 0.15 * rings);
-  if (fy < 0.8 || fy > 7.4) return s.wallDark.darker(0.3);  // seams
-  if (fy < 1.6) return c.scaled(1.12);
-  return c;
+  double round = std::sin(M_PI * std::clamp(fy / 8, 0.0, 1.0));
+  Colour c = s.wallLight.mix(s.wallDark, 0.15 + 0.3 * tone + 0.3 * grain);
+  double knot = cellNoise(x / 8, y / 8, seed + 51, 4);
+  if (knot < 0.07) c = c.mix(s.wallDark.darker(0.2), 0.7 - knot * 6);
+  return c.scaled(0.7 + 0.42 * round);
 }
 
 }  // namespace
@@ -97,7 +99,7 @@ SurfacePtr wallTile(const Season& s, int scale) {
   SurfacePtr tile = makeSurface(CAIRO_FORMAT_ARGB32, px, px);
   uint32_t seed = static_cast<uint32_t>(seedOf("wall tile")) + static_cast<uint32_t>(s.kind);
   shadePixels(tile.get(), scale, [&](double x, double y) {
-    return s.kind == SeasonKind::summer ? plank(s, x, y, seed) : brick(s, x, y, seed);
+    return s.kind == SeasonKind::autumn ? log(s, x, y, seed) : brick(s, x, y, seed);
   });
   return tile;
 }
@@ -127,19 +129,27 @@ void grassTuft(cairo_t* cr, double x, double y, Rng& rng, const Colour& c) {
   cairo_stroke(cr);
 }
 
-void shell(cairo_t* cr, double x, double y, Rng& rng) {
-  double a = rng.range(0, 2 * M_PI), r = rng.range(1.3, 2);
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, a);
-  cairo_arc(cr, 0, 0, r, M_PI, 2 * M_PI);
-  cairo_close_path(cr);
-  setColour(cr, Colour::hex(rng.chance(0.5) ? 0xFFF3E6 : 0xFFC9A8, 0.95));
-  cairo_fill_preserve(cr);
-  setColour(cr, Colour::hex(0xC9956A, 0.7));
-  cairo_set_line_width(cr, 0.3);
+void fallenLeaf(cairo_t* cr, double x, double y, Rng& rng) {
+  static const uint32_t hues[] = {0xD9652B, 0xE8A33A, 0xB8452A, 0xC98A2B};
+  double a = rng.range(0, 2 * M_PI), len = rng.range(3.2, 4.6);
+  leafPath(cr, x, y, len, len * 0.55, a);
+  setColour(cr, Colour::hex(hues[rng.pick(0, 3)], 0.85));
+  cairo_fill(cr);
+  cairo_move_to(cr, x - std::cos(a) * len * 0.5, y - std::sin(a) * len * 0.5);
+  cairo_line_to(cr, x + std::cos(a) * len * 0.5, y + std::sin(a) * len * 0.5);
+  setColour(cr, Colour::hex(0x7A3A18, 0.5));
+  cairo_set_line_width(cr, 0.25);
   cairo_stroke(cr);
-  cairo_restore(cr);
+}
+
+void acorn(cairo_t* cr, double x, double y) {
+  cairo_arc(cr, x, y + 0.4, 1.1, 0, 2 * M_PI);
+  setColour(cr, Colour::hex(0xB07A3E));
+  cairo_fill(cr);
+  cairo_arc(cr, x, y - 0.3, 1.2, M_PI, 2 * M_PI);
+  cairo_close_path(cr);
+  setColour(cr, Colour::hex(0x6B4526));
+  cairo_fill(cr);
 }
 
 void sparkle(cairo_t* cr, double x, double y, Rng& rng) {
@@ -172,14 +182,13 @@ void decorateFloor(cairo_t* cr, const Season& s, const BoardFields& f, Rng& rng)
         else
           grassTuft(cr, x, y, rng, s.floorDark.darker(0.25).withAlpha(0.7));
         break;
-      case SeasonKind::summer:
-        if (kind < 0.15) {
-          shell(cr, x, y, rng);
-        } else if (kind < 0.5) {
-          cairo_arc(cr, x, y, rng.range(0.4, 0.9), 0, 2 * M_PI);
-          setColour(cr, s.floorDark.darker(0.2).withAlpha(0.6));
-          cairo_fill(cr);
-        }
+      case SeasonKind::autumn:
+        if (kind < 0.35)
+          fallenLeaf(cr, x, y, rng);
+        else if (kind < 0.4)
+          acorn(cr, x, y);
+        else if (kind < 0.6)
+          grassTuft(cr, x, y, rng, s.floorDark.darker(0.3).withAlpha(0.6));
         break;
       case SeasonKind::winter:
         if (kind < 0.45) sparkle(cr, x, y, rng);

@@ -1,4 +1,4 @@
-// The falling particles of the three worlds: dandelion fluff, a summer leaf and a snowflake.
+// The falling particles of the three worlds: dandelion fluff, an autumn leaf and a snowflake.
 #include <cmath>
 
 #include "tools/artbake/Paint.h"
@@ -36,22 +36,22 @@ void drawFluff(Picture& pic) {
   cairo_fill(cr);
 }
 
-// A sunny green leaf for the seaside world.
+// A turning leaf, orange into red, for the autumn world.
 void drawLeaf(Picture& pic) {
   cairo_t* cr = pic.cr();
   leafPath(cr, 6, 6, 10.5, 5.2, -M_PI / 4);
   cairo_pattern_t* g = cairo_pattern_create_linear(1, 11, 11, 1);
-  addStop(g, 0, Colour::hex(0x5FBF3A));
-  addStop(g, 1, Colour::hex(0xC8E65A));
+  addStop(g, 0, Colour::hex(0xC8452B));
+  addStop(g, 1, Colour::hex(0xF0A83A));
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
-  setColour(cr, Colour::hex(0x2F6F1E, 0.9));
+  setColour(cr, Colour::hex(0x7A2E14, 0.9));
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
   cairo_move_to(cr, 2.6, 9.4);
   cairo_line_to(cr, 9.4, 2.6);
-  setColour(cr, Colour::hex(0x2F6F1E, 0.7));
+  setColour(cr, Colour::hex(0x7A2E14, 0.7));
   cairo_set_line_width(cr, 0.5);
   cairo_stroke(cr);
 }

@@ -3,8 +3,8 @@
 
 namespace tw::artbake {
 
-/// The look of a world: world 1 spring, world 2 summer by the sea, world 3 winter.
-enum class SeasonKind { spring, summer, winter };
+/// The look of a world: world 1 spring, world 2 autumn in the woods, world 3 winter.
+enum class SeasonKind { spring, autumn, winter };
 
 /// A world's colours, shared by its background, its boards and its props.
 struct Season {
@@ -12,7 +12,7 @@ struct Season {
   Colour floorLight, floorDark;      ///< where the balls roll: pale, so every ball stands out
   Colour outsideLight, outsideDark;  ///< beyond the rim: darker, so white labels read on it
   Colour wallLight, wallDark;        ///< wall material
-  Colour wallTrim;                   ///< moss, wet edge or snow along the walls' upper edges
+  Colour wallTrim;                   ///< moss, fallen leaves or snow along the walls' upper edges
   Colour skyTop, skyBottom;          ///< world background sky
 };
 

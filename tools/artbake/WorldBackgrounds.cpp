@@ -1,4 +1,4 @@
-// The world backgrounds behind the board: a spring meadow, a summer beach and a winter night.
+// The world backgrounds behind the board: a spring meadow, an autumn wood and a winter night.
 #include <cmath>
 #include <string>
 
@@ -48,53 +48,30 @@ void drawSpring(Picture& pic, Rng& rng) {
   }
 }
 
-void drawSummer(Picture& pic, Rng& rng) {
+void drawAutumn(Picture& pic, Rng& rng) {
   cairo_t* cr = pic.cr();
   double w = pic.width(), h = pic.height();
   const Season& s = seasonOfWorld(2);
-  drawSky(cr, w, 190, s.skyTop, s.skyBottom);
-  drawSun(cr, 90, 56, 26, 14, Colour::hex(0xFFD84A));
-  drawCloud(cr, 260, 60, 90);
-  drawCloud(cr, 450, 90, 70, 0.9);
-  cairo_pattern_t* sea = cairo_pattern_create_linear(0, 180, 0, 300);
-  addStop(sea, 0, Colour::hex(0x2C9ED6));
-  addStop(sea, 1, Colour::hex(0x49D0D8));
-  cairo_rectangle(cr, 0, 180, w, h - 180);
-  cairo_set_source(cr, sea);
-  cairo_fill(cr);
-  cairo_pattern_destroy(sea);
-  for (int i = 0; i < 7; ++i)
-    drawWaveLine(cr, w, 196 + i * 15, 30 + i * 4, 3 + i * 0.6, Colour::hex(0xFFFFFF, 0.3 + i * 0.04), 1.4);
-  // Beach, and surf along its edge.
-  drawHill(cr, w, h, 318, 10, 0.7, 1.2, Colour::hex(0xF9E3A6), Colour::hex(0xEFCB7E));
-  for (double x = 0; x < w; x += 3) {
-    double y = hillY(x, w, 318, 10, 0.7, 1.2);
-    cairo_arc(cr, x, y, 2.2 + 1.2 * std::sin(x * 0.3), 0, 2 * M_PI);
+  drawSky(cr, w, h, s.skyTop, s.skyBottom);
+  drawSun(cr, 90, 70, 28, 0, Colour::hex(0xFFC46B, 0.9));
+  drawCloud(cr, 250, 50, 90, 0.8);
+  drawCloud(cr, 460, 80, 70, 0.75);
+  drawHill(cr, w, h, 210, 20, 1.1, 0.8, Colour::hex(0xD69A52), Colour::hex(0xB9773A));
+  static const uint32_t crowns[] = {0xE0702A, 0xC8452B, 0xE9A93A, 0xB5582A};
+  for (double x : {40.0, 120.0, 455.0, 500.0}) {
+    double base = hillY(x, w, 210, 20, 1.1, 0.8) + 30;
+    drawTree(cr, x, base, rng.range(95, 125), Colour::hex(crowns[rng.pick(0, 3)]), false, rng);
   }
-  setColour(cr, Colour::hex(0xFFFFFF, 0.8));
-  cairo_fill(cr);
-  drawPalm(cr, 88, 360, 170, 26);
-  drawPalm(cr, 486, 372, 180, -30);
-  for (int i = 0; i < 14; ++i) {  // shells and starfish on the sand
-    double x = rng.range(0, w), y = rng.range(hillY(x, w, 318, 10, 0.7, 1.2) + 10, h - 4);
-    if (rng.chance(0.4)) {
-      starPath(cr, x, y, 5, 2.2, 5, rng.range(0, 1));
-      setColour(cr, Colour::hex(0xFF8A5B));
-    } else {
-      cairo_arc(cr, x, y, 2.6, M_PI, 2 * M_PI);
-      cairo_close_path(cr);
-      setColour(cr, Colour::hex(0xFFF4EA));
-    }
+  drawHill(cr, w, h, 296, 12, 0.8, 2.3, Colour::hex(0xA8692F), Colour::hex(0x7A4A22));
+  static const uint32_t fallen[] = {0xE37B2C, 0xF0B043, 0xC44A2A, 0x9E5A24};
+  for (int i = 0; i < 140; ++i) {  // leaves on the ground and drifting down at the sides
+    bool drifting = i % 4 == 0;
+    double x = rng.chance(0.5) ? rng.range(0, 150) : rng.range(390, w);
+    double y = drifting ? rng.range(20, 280) : rng.range(hillY(x, w, 296, 12, 0.8, 2.3) + 4, h);
+    double len = rng.range(5, 9);
+    leafPath(cr, x, y, len, len * 0.55, rng.range(0, 2 * M_PI));
+    setColour(cr, Colour::hex(fallen[rng.pick(0, 3)], drifting ? 0.9 : 1));
     cairo_fill(cr);
-  }
-  for (int i = 0; i < 4; ++i) {  // gulls
-    double x = rng.chance(0.5) ? rng.range(40, 130) : rng.range(430, 500), y = rng.range(110, 160);
-    cairo_move_to(cr, x - 6, y);
-    cairo_curve_to(cr, x - 4, y - 4, x - 1, y - 3, x, y);
-    cairo_curve_to(cr, x + 1, y - 3, x + 4, y - 4, x + 6, y);
-    setColour(cr, Colour::hex(0xFFFFFF));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
   }
 }
 
@@ -160,7 +137,7 @@ std::vector<BakeJob> backgrounds() {
                       bakePicture(o, name, 512, 386, [=](Picture& pic) {
                         Rng rng(seedOf(name.c_str()));
                         if (world == 1) drawSpring(pic, rng);
-                        if (world == 2) drawSummer(pic, rng);
+                        if (world == 2) drawAutumn(pic, rng);
                         if (world == 3) drawWinter(pic, rng);
                       });
                     }});
