@@ -1,6 +1,8 @@
-// Every level ships with a recorded tilt plan that wins it; a board change that breaks one fails here
-// (find a new plan with `leveltool solve W-L --write`).
+// Every level ships with a recorded tilt plan that wins it under each of the plan seeds; a board change
+// that breaks one fails here (find a new plan with `leveltool solve W-L --write`).
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include "game/shell/Settings.h"
 #include "tests/support/RunGame.h"
@@ -15,6 +17,8 @@ struct SolutionCase {
   int world, level;
 };
 
+void PrintTo(const SolutionCase& c, std::ostream* os) { *os << c.world << "-" << c.level; }
+
 class Solutions : public ::testing::TestWithParam<SolutionCase> {};
 
 TEST_P(Solutions, TheRecordedPlanWinsWithinTheTimeLimit) {
@@ -27,9 +31,13 @@ TEST_P(Solutions, TheRecordedPlanWinsWithinTheTimeLimit) {
   std::vector<tools::TiltStep> plan;
   std::string err;
   ASSERT_TRUE(tools::readPlan(text, plan, err)) << path << ": " << err;
-  tools::PlayResult r = tools::Harness(w, l).play(plan, 100 + 1000.0 * (block->timeLimit + 2));
-  EXPECT_TRUE(r.won) << w << "-" << l << (r.timedOut ? ": lost on time" : ": unfinished");
-  EXPECT_GT(r.score, 0);
+  // The falling particles' seed changes the order of contacts; a sound plan wins whatever it is.
+  for (uint64_t seed : tools::kPlanSeeds) {
+    tools::PlayResult r = tools::Harness(w, l, seed).play(plan, 100 + 1000.0 * (block->timeLimit + 2));
+    EXPECT_TRUE(r.won) << w << "-" << l << " with seed " << seed
+                       << (r.timedOut ? ": lost on time" : ": unfinished");
+    EXPECT_GT(r.score, 0) << "seed " << seed;
+  }
 }
 
 std::vector<SolutionCase> solvedLevels() {

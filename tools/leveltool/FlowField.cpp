@@ -5,6 +5,7 @@
 #include <queue>
 
 #include "tools/leveltool/BoardGeometry.h"
+#include "tools/leveltool/LevelRules.h"
 
 namespace tw::tools {
 
@@ -25,6 +26,9 @@ FlowField::FlowField(const game::LevelBlock& block, size_t exit) {
     if (k == exit) targets.push_back(barOf(block.exits[k]));
     else if (block.exits[k].colour != colour) solid.push_back(barOf(block.exits[k]));
   }
+  // Beyond the rim a path could slip out of one gap and back in at another, as no ball can: out there
+  // only the approach to this exit's own bar is open.
+  const Rim rim = rimOf(block);
   std::vector<game::BoardPoint> spikes;
   for (const auto& s : block.spikes) spikes.push_back({s.x, s.y});
   dist_.assign(open.size(), kUnreachable);
@@ -34,6 +38,9 @@ FlowField::FlowField(const game::LevelBlock& block, size_t exit) {
     for (int cx = 0; cx < w_; ++cx) {
       double px = x0_ + cx * kCell, py = y0_ + cy * kCell;
       int i = index(cx, cy);
+      if ((std::fabs(px) > rim.halfWidth || std::fabs(py) > rim.halfHeight) &&
+          distanceToPolygon({px, py}, targets.front()) > kBeyondRim)
+        open[i] = 0;
       for (const auto& p : solid)
         if (distanceToPolygon({px, py}, p) < kBallRadius - 0.5) open[i] = 0;
       for (const auto& s : spikes)

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,9 @@ namespace tw::tools {
 /// The seed plans are found and replayed with. The seed drives the falling particles, whose sensor bodies
 /// change the order in which Box2D meets contacts, and so, over a minute of play, where the balls go.
 inline constexpr uint64_t kSolutionSeed = 7;
+/// The seeds every recorded plan must win under, the suite's own first: a plan that wins under one seed
+/// only rides on the particles' luck.
+inline constexpr std::array<uint64_t, 3> kPlanSeeds{kSolutionSeed, 8, 9};
 
 /// One tilt of a plan: from virtual time T (ms from the start of the run) the push takes ANGLE degrees
 /// (0 down, 90 right, 180 up, 270 left).

@@ -8,12 +8,17 @@
 
 namespace tw::tools {
 
-/// How the search runs: the plan changes direction every SEGMENTMS at most, each choice looks LOOKAHEAD
-/// segments ahead, among DIRECTIONS evenly spread angles.
+/// When a search makes its first choice: the level is up and about to push, virtual ms.
+inline constexpr double kFirstChoiceMs = 150;
+
+/// How the search runs: the plan may change direction every SEGMENTMS, among DIRECTIONS evenly spread
+/// angles; each choice is judged after holding it LOOKAHEAD segments, and the BEAMWIDTH best plans so far
+/// are carried on at each step.
 struct SolveOptions {
   double segmentMs = 500;
   int lookahead = 2;
   int directions = 8;
+  int beamWidth = 12;
   uint64_t seed = kSolutionSeed;
 };
 
@@ -24,12 +29,19 @@ struct Solution {
   SolveOptions options;
 };
 
-/// Searches tilt plans for WORLD-LEVEL: greedy over directions, each candidate played on from a copy of
-/// the running level (a forked process), scored by the balls delivered and the path length of every
-/// ball still in play to an exit of its colour. Tries a few settings until one wins; nothing when none does.
+/// Searches tilt plans for WORLD-LEVEL with a few settings, then searches the last seconds of the best
+/// again, and returns the best plan that wins again from a fresh start under each plan seed, as the suite
+/// plays it; nothing when none does. LOG hears one line per search.
 std::optional<Solution> solveLevel(int world, int level, const std::function<void(const std::string&)>& log);
 
-/// One greedy search with the given settings; the result says whether it won.
-Solution searchOnce(int world, int level, const SolveOptions& opts);
+/// The script that records SOL as the plan of WORLD-LEVEL, its comment saying how to replay it and how it
+/// went.
+std::string planScript(int world, int level, const Solution& sol);
+
+/// One beam search with the given settings, going on from PREFIX at FROMMS (from the start by default).
+/// Each plan of the beam waits in a parked copy of its run, forked again to try each direction; the best
+/// win comes back, or a result that says no win.
+Solution searchOnce(int world, int level, const SolveOptions& opts, const std::vector<TiltStep>& prefix = {},
+                    double fromMs = kFirstChoiceMs);
 
 }  // namespace tw::tools
