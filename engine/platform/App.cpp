@@ -15,6 +15,7 @@
 #include "engine/core/Trace.h"
 #include "engine/display/Sprite.h"
 #include "engine/io/Assets.h"
+#include "engine/io/Download.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Window.h"
 
@@ -230,6 +231,7 @@ void App::step() {
     ++tick_;
     timers.setTime(t);
     deliverAccelerometer();
+    Downloads::get().poll();  // completions arrive on this thread, at a tick's time
     enterFrame.dispatch(FrameEvent{t});
     timers.advanceTo(t);
     tweens.advanceTo(t);

@@ -12,22 +12,22 @@
 #include "game/shell/Settings.h"
 #include "game/shell/SettingsFile.h"
 
-namespace pugi {
-class xml_document;
+namespace tw {
+struct XmlElement;
 }
 
 namespace tw::game {
 
 /// The online configuration: shared between screens, never stored.
 struct OnlineStuff {
-  std::string rateGameNumber;               ///< the store id in the rating page's address
-  std::string fb;                           ///< the maker's fan page
-  std::string quellmar;                     ///< the maker's web site
-  std::string storeLink;                    ///< the game's store page, carried by the social posts
-  bool promoOn = true;                      ///< the main menu may try the promo banner
-  std::string games;                        ///< the entry chosen in the games list, counted from 1
-  std::shared_ptr<pugi::xml_document> xml;  ///< the parsed games feed, once downloaded
-  std::string os = "ios";                   ///< "android" once the splash has looked
+  std::string rateGameNumber;             ///< the store id in the rating page's address
+  std::string fb;                         ///< the maker's fan page
+  std::string quellmar;                   ///< the maker's web site
+  std::string storeLink;                  ///< the game's store page, carried by the social posts
+  bool promoOn = true;                    ///< the main menu may try the promo banner
+  std::string games;                      ///< the entry chosen in the games list, counted from 1
+  std::shared_ptr<const XmlElement> xml;  ///< the parsed games feed, once downloaded
+  std::string os = "ios";                 ///< "android" once the splash has looked
 };
 
 /// The entry script: start-up, the settings table and its file, the shared services and the music and

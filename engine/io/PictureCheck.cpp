@@ -1,0 +1,87 @@
+#include "engine/io/PictureCheck.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "engine/io/TextFile.h"
+
+namespace tw {
+
+namespace {
+
+uint32_t be32(const std::string& s, size_t at) {
+  return (uint32_t(uint8_t(s[at])) << 24) | (uint32_t(uint8_t(s[at + 1])) << 16) |
+         (uint32_t(uint8_t(s[at + 2])) << 8) | uint32_t(uint8_t(s[at + 3]));
+}
+uint32_t be16(const std::string& s, size_t at) {
+  return (uint32_t(uint8_t(s[at])) << 8) | uint8_t(s[at + 1]);
+}
+
+bool pngSize(const std::string& s, uint32_t& w, uint32_t& h, std::string& why) {
+  // Signature, then IHDR first; a whole file ends with the IEND chunk and its CRC.
+  if (s.size() < 33 || std::memcmp(s.data() + 12, "IHDR", 4) != 0) {
+    why = "a PNG without its header";
+    return false;
+  }
+  static const char kEnd[] = "IEND\xAE\x42\x60\x82";
+  if (s.size() < 45 || std::memcmp(s.data() + s.size() - 8, kEnd, 8) != 0) {
+    why = "a truncated PNG";
+    return false;
+  }
+  w = be32(s, 16);
+  h = be32(s, 20);
+  return true;
+}
+
+bool jpegSize(const std::string& s, uint32_t& w, uint32_t& h, std::string& why) {
+  if (s.size() < 4 || uint8_t(s[s.size() - 2]) != 0xFF || uint8_t(s[s.size() - 1]) != 0xD9) {
+    why = "a truncated JPEG";
+    return false;
+  }
+  // Walks the marker segments up to the frame header, which holds the size.
+  for (size_t at = 2; at + 9 < s.size();) {
+    if (uint8_t(s[at]) != 0xFF) break;
+    const uint8_t m = uint8_t(s[at + 1]);
+    if (m == 0xFF) {
+      ++at;
+      continue;
+    }
+    const uint32_t len = be16(s, at + 2);
+    const bool frame = m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+    if (frame) {
+      h = be16(s, at + 5);
+      w = be16(s, at + 7);
+      return true;
+    }
+    if (len < 2) break;
+    at += 2 + len;
+  }
+  why = "a JPEG without a frame header";
+  return false;
+}
+
+}  // namespace
+
+bool checkPicture(const std::string& path, std::string& why, int maxSide, std::size_t maxBytes) {
+  std::string s;
+  if (!readTextFile(path, maxBytes, s, why)) return false;
+  uint32_t w = 0, h = 0;
+  bool ok = false;
+  if (s.size() >= 8 && std::memcmp(s.data(), "\x89PNG\r\n\x1a\n", 8) == 0)
+    ok = pngSize(s, w, h, why);
+  else if (s.size() >= 3 && uint8_t(s[0]) == 0xFF && uint8_t(s[1]) == 0xD8 && uint8_t(s[2]) == 0xFF)
+    ok = jpegSize(s, w, h, why);
+  else
+    why = "not a PNG or JPEG picture";
+  if (!ok) {
+    why = path + ": " + why;
+    return false;
+  }
+  if (w == 0 || h == 0 || w > uint32_t(maxSide) || h > uint32_t(maxSide)) {
+    why = path + ": a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tw

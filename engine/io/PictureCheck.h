@@ -1,0 +1,13 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace tw {
+
+/// Looks at a picture that came from outside before anything decodes it: it must be a whole PNG or JPEG
+/// (its closing chunk or marker present), no larger than MAX_BYTES, and its stated size must lie within
+/// MAX_SIDE pixels each way, so decoding it can't ask for a huge allocation. False with the reason in WHY.
+bool checkPicture(const std::string& path, std::string& why, int maxSide = 4096,
+                  std::size_t maxBytes = 8u << 20);
+
+}  // namespace tw

@@ -1,0 +1,164 @@
+#include <filesystem>
+
+#include "game/promotion/Games.h"
+#include "game/promotion/MoreGames.h"
+#include "tests/game/FeedFixture.h"
+
+namespace tw::test {
+namespace {
+
+using game::Games;
+
+struct GamePage : FeedFixture {
+  /// The list loaded from the server, then the page of game I as a tap on its tile opens it.
+  Games& page(int i) {
+    app->scenes.changeScene("more_games", "");
+    app->step();
+    EXPECT_TRUE(settle());
+    shell->onlineStuff.games = std::to_string(i);
+    return open<Games>("games");
+  }
+  std::string temp(const std::string& name) const { return app->temporaryDir() + "/" + name; }
+};
+
+TEST_F(GamePage, AFirstVisitDownloadsThePictureThenTheIconAndALaterOneTakesTheFolder) {
+  serveGames(3);
+  Games& g = page(2);
+  EXPECT_TRUE(busy());
+  auto asked = trace.find({"\"ev\":\"download\"", "\"op\":\"request\""});
+  ASSERT_GE(asked.size(), 2u);
+  EXPECT_NE(asked[asked.size() - 2].find("bg2.jpg"), std::string::npos);
+  EXPECT_NE(asked.back().find("icon2.png"), std::string::npos);
+  ASSERT_TRUE(settle());
+  EXPECT_FALSE(busy());
+  ASSERT_TRUE(g.picture());
+  EXPECT_EQ(g.picture()->width(), 480);
+  EXPECT_EQ(g.picture()->x, 240);
+  ASSERT_TRUE(g.icon());
+  EXPECT_EQ(g.icon()->x, 220);
+  EXPECT_EQ(g.icon()->y, 160);
+  EXPECT_EQ(g.icon()->parent(), g.infoLayer().get());
+  EXPECT_EQ(g.title()->text(), "Game 2");
+  // The layer comes in a second after the icon, over half a second.
+  const double t = now();
+  runTo(t + 900);
+  EXPECT_EQ(g.infoLayer()->alpha, 0);
+  runTo(t + 1600);
+  EXPECT_EQ(g.infoLayer()->alpha, 1);
+
+  const size_t before = trace.find({"\"ev\":\"download\"", "\"op\":\"request\""}).size();
+  leave();
+  Games& again = open<Games>("games");
+  EXPECT_FALSE(busy());
+  EXPECT_TRUE(again.picture());
+  EXPECT_TRUE(again.icon());
+  EXPECT_EQ(trace.find({"\"ev\":\"download\"", "\"op\":\"request\""}).size(), before);
+}
+
+TEST_F(GamePage, TheFirstTouchOnThePictureHidesTheLayerAndTheNextShowsIt) {
+  serveGames(1);
+  Games& g = page(1);
+  ASSERT_TRUE(settle());
+  runTo(now() + 1600);
+  auto [bx, by] = centre(g.downloadButton());
+  app->touchEvent(TouchEvent::Phase::Began, 460, 20);  // the picture, clear of the layer's box
+  runTo(now() + 600);
+  EXPECT_EQ(g.infoLayer()->alpha, 0);
+  app->touchEvent(TouchEvent::Phase::Began, bx, by);  // the hidden button takes nothing: the picture does
+  EXPECT_EQ(count({"\"ev\":\"openURL\""}), 0u);
+  runTo(now() + 600);
+  EXPECT_EQ(g.infoLayer()->alpha, 1);
+  EXPECT_TRUE(g.layerShown());
+}
+
+TEST_F(GamePage, TheDownloadButtonOpensTheStoreOfThePlatform) {
+  struct Case {
+    const char* platform;
+    std::string six, seven, opened;
+    bool web;
+  };
+  for (const Case& c :
+       {Case{"Linux", "https://store/six", "https://store/seven", "https://store/six", true},
+        Case{"Android", "https://store/six", "https://store/seven", "https://store/seven", true},
+        Case{"Linux", "itms-apps://store/six", "", "itms-apps://store/six", false},
+        Case{"Android", "", "javascript:alert(1)", "javascript:alert(1)", false}}) {
+    make();
+    useFeedHost(server->base());
+    setenv("TUMBLEWICK_PLATFORM", c.platform, 1);
+    auto one = game(1);
+    one[5] = c.six;
+    one[6] = c.seven;
+    serveGames({one});
+    Games& g = page(1);
+    ASSERT_TRUE(settle());
+    runTo(now() + 1600);
+    tapOn(g.downloadButton());
+    auto opened = trace.find({"\"ev\":\"openURL\""});
+    ASSERT_EQ(opened.size(), 1u) << c.platform << " " << c.opened;
+    EXPECT_NE(opened[0].find("\"url\":\"" + c.opened + "\""), std::string::npos) << opened[0];
+    EXPECT_NE(opened[0].find(c.web ? "\"web\":true" : "\"web\":false"), std::string::npos) << opened[0];
+    unsetenv("TUMBLEWICK_PLATFORM");
+  }
+}
+
+TEST_F(GamePage, MissingPicturesLeaveGapsButTheLayerStillComes) {
+  struct Case {
+    const char* what;
+    bool pictureOk, iconOk;
+  };
+  for (Case c :
+       {Case{"no picture", false, true}, Case{"no icon", true, false}, Case{"neither", false, false}}) {
+    make();
+    useFeedHost(server->base());
+    auto one = game(1);
+    if (!c.pictureOk) one[1] = picUrl("gone.jpg");
+    if (!c.iconOk) one[2] = picUrl("gone.png");
+    serveGames({one});
+    Games& g = page(1);
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(busy()) << c.what;
+    EXPECT_EQ(static_cast<bool>(g.picture()), c.pictureOk) << c.what;
+    EXPECT_EQ(static_cast<bool>(g.icon()), c.iconOk) << c.what;
+    runTo(now() + 1600);
+    EXPECT_EQ(g.infoLayer()->alpha, 1) << c.what;
+    tapOn(g.backButton());
+    app->step();
+    EXPECT_EQ(app->scenes.current(), "more_games") << c.what;
+    std::filesystem::remove_all(app->temporaryDir());
+    std::filesystem::create_directories(app->temporaryDir());
+  }
+}
+
+TEST_F(GamePage, AnEntryOfAnyShapeShowsAPageThatLeads) {
+  for (std::vector<std::string> entry : {std::vector<std::string>{},
+                                         {"x"},
+                                         {"a", "b", "c", "", "", "", ""},
+                                         {std::string(5000, 'w'), "<", "&", "d", "t"}}) {
+    make();
+    useFeedHost(server->base());
+    for (auto& v : entry)
+      if (v == "<" || v == "&") v = v == "<" ? "&lt;" : "&amp;";
+    serveGames({entry, game(2)});
+    Games& g = page(1);
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(busy());
+    EXPECT_FALSE(g.picture());
+    runTo(now() + 1600);
+    tapOn(g.backButton());
+    app->step();
+    EXPECT_EQ(app->scenes.current(), "more_games");
+  }
+}
+
+TEST_F(GamePage, LeavingBeforeThePicturesArriveShowsNothingAndEndsTheIndicator) {
+  serveGames(1);
+  page(1);
+  EXPECT_TRUE(busy());
+  leave();
+  EXPECT_FALSE(busy());
+  ASSERT_TRUE(settle());
+  EXPECT_FALSE(busy());
+}
+
+}  // namespace
+}  // namespace tw::test
