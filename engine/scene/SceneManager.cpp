@@ -43,13 +43,60 @@ void SceneManager::finishTransition() {
   arrivingHitTestable_.reset();
 }
 
+void SceneManager::showOverlay(const std::string& name) {
+  if (!factories_.count(name)) {
+    logLine("no screen \"" + name + "\" in this build yet: showing no pop-up");
+    trace("overlay").str("show", name).str("result", "missing");
+    return;
+  }
+  pendingOverlay_ = name;
+}
+
+void SceneManager::hideOverlay() { pendingOverlay_ = ""; }
+
+void SceneManager::removeOverlay() {
+  if (!overlay_) return;
+  trace("overlay").str("hide", overlayName_);
+  overlay_->clean();
+  if (overlayGroup_) {
+    freeze(*overlayGroup_);
+    overlayGroup_->removeSelf();
+  }
+  overlayGroup_.reset();
+  overlay_.reset();
+  overlayName_.clear();
+}
+
+void SceneManager::processOverlay() {
+  if (!pendingOverlay_) return;
+  std::string name = *pendingOverlay_;
+  pendingOverlay_.reset();
+  removeOverlay();
+  if (name.empty()) return;
+  trace("overlay").str("show", name);
+  overlay_ = factories_[name]();
+  overlayName_ = name;
+  overlayGroup_ = overlay_->create();
+  if (!overlayGroup_) overlayGroup_ = std::make_shared<Group>();
+  view_->insert(overlayGroup_);
+}
+
 void SceneManager::process(double contentHeight) {
-  if (!pending_) return;
+  if (pending_) {
+    pendingOverlay_.reset();  // asked for over the screen that is going
+    carryOutChange(contentHeight);
+  }
+  processOverlay();  // one the arriving screen asked for shows over it at once
+}
+
+void SceneManager::carryOutChange(double contentHeight) {
   pending_ = false;
   std::string name = pendingName_, effect = pendingEffect_;
   finishTransition();
   trace("scene").str("to", name).str("effect", effect);
 
+  // A pop-up belongs to the screen it was shown over.
+  removeOverlay();
   if (current_) current_->clean();
   if (currentGroup_) {
     freeze(*currentGroup_);
@@ -93,6 +140,8 @@ void SceneManager::process(double contentHeight) {
 
 void SceneManager::shutdown() {
   finishTransition();
+  pendingOverlay_.reset();
+  removeOverlay();
   if (current_) current_->clean();
 }
 

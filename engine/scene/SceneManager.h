@@ -46,11 +46,23 @@ class SceneManager {
   Scene* currentScene() { return current_.get(); }
   /// True while an effect runs.
   bool inTransition() const { return effect_.active(); }
+  /// Asks to show NAME over the current screen, which stays as it is beneath; carried out at the end of
+  /// the tick, like a change. One pop-up at a time: a second one replaces the first. A name with no
+  /// screen behind it is logged and nothing is shown.
+  void showOverlay(const std::string& name);
+  /// Asks to clean and remove the pop-up at the end of the tick; harmless when none is shown.
+  void hideOverlay();
+  /// The pop-up shown, or "" when none is.
+  const std::string& overlay() const { return overlayName_; }
+  Scene* overlayScene() { return overlay_.get(); }
   /// Cleans the current screen (at exit).
   void shutdown();
 
  private:
   void finishTransition();
+  void carryOutChange(double contentHeight);
+  void processOverlay();
+  void removeOverlay();
   Tweens& tweens_;
   std::map<std::string, Factory> factories_;
   GroupPtr view_ = std::make_shared<Group>();
@@ -62,6 +74,10 @@ class SceneManager {
   std::optional<bool> arrivingHitTestable_;  ///< the arriving group's own flag, while its effect runs
   bool pending_ = false;
   std::string pendingName_, pendingEffect_;
+  std::unique_ptr<Scene> overlay_;
+  GroupPtr overlayGroup_;
+  std::string overlayName_;
+  std::optional<std::string> pendingOverlay_;  ///< "" asks to hide
 };
 
 }  // namespace tw

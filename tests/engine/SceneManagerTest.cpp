@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/display/Shapes.h"
 #include "engine/scene/SceneManager.h"
@@ -126,6 +127,71 @@ TEST_F(SceneTest, TheFirstScreenComesInWithItsEffectOverTheEmptyStage) {
   }
 }
 
+TEST_F(SceneTest, APopUpShowsOverTheScreenAndGoesWithItOrAlone) {
+  using Log = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::function<void(SceneManager&)> after;  // what follows once "b" is shown over "a"
+    Log tail;                                  // the log from there on
+    std::string current, overlay;
+  };
+  const Case cases[] = {
+      {"hidden", [](SceneManager& s) { s.hideOverlay(); }, {"clean b", "unload b"}, "a", ""},
+      {"hidden twice",
+       [](SceneManager& s) {
+         s.hideOverlay();
+         s.hideOverlay();
+       },
+       {"clean b", "unload b"},
+       "a",
+       ""},
+      {"replaced by another",
+       [](SceneManager& s) { s.showOverlay("a"); },
+       {"clean b", "unload b", "load a", "new a"},
+       "a",
+       "a"},
+      {"an unknown one asked for", [](SceneManager& s) { s.showOverlay("nowhere"); }, {}, "a", "b"},
+      {"a change of screen",
+       [](SceneManager& s) { s.changeScene("b"); },
+       {"clean b", "unload b", "clean a", "load b", "new b", "unload a"},
+       "b",
+       ""},
+      {"shown and changed away in one tick",
+       [](SceneManager& s) {
+         s.hideOverlay();
+         s.showOverlay("a");
+         s.changeScene("b");
+       },
+       {"clean b", "unload b", "clean a", "load b", "new b", "unload a"},
+       "b",
+       ""},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    {
+      Tweens tw;
+      SceneManager sm{tw};
+      registerProbes(sm, log);
+      sm.changeScene("a");
+      sm.process(320);
+      sm.showOverlay("b");
+      EXPECT_EQ(sm.overlay(), "") << c.what << ": carried out at the tick's end";
+      sm.process(320);
+      ASSERT_EQ(sm.overlay(), "b") << c.what;
+      EXPECT_EQ(sm.current(), "a") << c.what;
+      EXPECT_EQ(sm.view().numChildren(), 2u) << c.what;
+      const size_t before = log.size();
+      c.after(sm);
+      sm.process(320);
+      EXPECT_EQ(Log(log.begin() + before, log.end()), c.tail) << c.what;
+      EXPECT_EQ(sm.current(), c.current) << c.what;
+      EXPECT_EQ(sm.overlay(), c.overlay) << c.what;
+      EXPECT_EQ(sm.view().numChildren(), c.overlay.empty() ? 1u : 2u) << c.what;
+      log.clear();
+    }
+  }
+}
+
 // Touches through the app, as the platform delivers them, in the tick after a change of screen.
 struct SceneTouchTest : test::AppFixture {
   std::vector<std::string> log;
@@ -166,6 +232,21 @@ TEST_F(SceneTouchTest, TheArrivingScreenTakesTouchesFromItsBuild) {
     EXPECT_EQ(touches("b"), 1u) << c.effect << (c.first ? " first" : "");
     EXPECT_EQ(touches("a"), 0u) << "the leaving screen is only a picture";
   }
+}
+
+TEST_F(SceneTouchTest, APopUpTakesTheTouchesUntilItIsHidden) {
+  app->scenes.changeScene("a");
+  app->step();
+  app->scenes.showOverlay("b");
+  app->step();
+  tap();
+  EXPECT_EQ(touches("b"), 1u);
+  EXPECT_EQ(touches("a"), 0u);
+  app->scenes.hideOverlay();
+  app->step();
+  tap();
+  EXPECT_EQ(touches("b"), 1u);
+  EXPECT_EQ(touches("a"), 1u);
 }
 
 TEST_F(SceneTouchTest, AnAlertStillTakesEveryTouchDuringAChange) {
