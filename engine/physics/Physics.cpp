@@ -205,6 +205,9 @@ Physics::Physics() : impl_(std::make_unique<Impl>()) { gReleaser = &impl_->relea
 Physics::~Physics() { gReleaser = nullptr; }
 
 void Physics::start() {
+  // An empty world starts over: Box2D's order of contacts depends on the world's history, and a screen
+  // must play the same whichever screens came before it.
+  if (world_ && world_->GetBodyCount() == 0) reset();
   if (!world_) {
     world_ = std::make_unique<b2World>(b2Vec2(0, 9.8f));
     world_->SetContactListener(impl_.get());

@@ -41,8 +41,8 @@ class Physics {
  public:
   static Physics& get();
 
-  /// Creates the world on first use (gravity 9.8 m/s^2 down; it is never stopped) and hooks its step into
-  /// the tick of the running App, which must exist.
+  /// Creates the world on first use, and anew when it holds no body (gravity 9.8 m/s^2 down; it is never
+  /// stopped), and hooks its step into the tick of the running App, which must exist.
   void start();
   bool started() const { return world_ != nullptr; }
   /// Drops the world once its last body is gone, so the next app's run starts from the same state as

@@ -26,8 +26,8 @@ void Arcade::startPlay() {
 void Arcade::onTilt(const AccelerometerEvent& e) { st_.tiltAngle = tiltAngleOf(e.xGravity, e.yGravity); }
 
 void Arcade::pushBalls() {
-  const double a = st_.tiltAngle * M_PI / 180, k = st_.pushStrength;
-  const double fx = std::sin(a) * k, fy = std::cos(a) * k;
+  double fx = 0, fy = 0;
+  pushForce(st_.tiltAngle, st_.pushStrength, fx, fy);
   Physics& ph = Physics::get();
   for (const ObjectPtr& ball : std::vector<ObjectPtr>(ballGroup_->children()))
     if (!ball->removed()) ph.applyForce(*ball, fx, fy, ball->x, ball->y);

@@ -52,4 +52,10 @@ double tiltAngleOf(double gx, double gy) {
   return a < 0 ? a + 360 : a;
 }
 
+void pushForce(double angle, double strength, double& fx, double& fy) {
+  const double a = angle * M_PI / 180;
+  fx = std::sin(a) * strength;
+  fy = std::cos(a) * strength;
+}
+
 }  // namespace tw::game

@@ -45,5 +45,7 @@ struct ArcadeState {
 
 /// The push direction of an accelerometer reading (gravity along the device's x and y), degrees 0..360.
 double tiltAngleOf(double gx, double gy);
+/// The push of STRENGTH newtons towards ANGLE degrees (0: down the screen, 90: right).
+void pushForce(double angle, double strength, double& fx, double& fy);
 
 }  // namespace tw::game

@@ -36,7 +36,7 @@ TEST(FirstStart, SplashThenLanguagesThenAChoiceSavedOnExit) {
   EXPECT_NE(scenes[1].find("\"to\":\"languages\""), std::string::npos);
   EXPECT_NE(scenes[1].find("\"t\":2100,"), std::string::npos);
   EXPECT_NE(scenes[2].find("\"to\":\"main_menu\""), std::string::npos);
-  EXPECT_NE(out.find("no screen \"main_menu\""), std::string::npos) << out;
+  EXPECT_EQ(out.find("no screen \"main_menu\""), std::string::npos) << out;
 
   auto plays = lines(trace, {"\"op\":\"play\"", "\"channel\":1,"});
   ASSERT_EQ(plays.size(), 1u) << trace;

@@ -219,10 +219,7 @@ TEST_F(Carousel, TheBannerShowsAt120By272ButNotOnAnIPad) {
 
 TEST_F(Carousel, OnceLeftItHearsNoMoreSwipes) {
   Worlds& w = worlds();
-  app->touchEvent(TouchEvent::Phase::Began, 50, 300);
-  app->step();
-  ASSERT_EQ(app->scenes.current(), "worlds") << "no main menu yet: the change is logged";
-  w.clean();
+  w.clean();  // as leaving does; the screen stays in sight during the change's effect
   drag(300, 160, 200, 160);
   EXPECT_EQ(w.focusedWorld(), 1);
   EXPECT_EQ(slides(), 0u);

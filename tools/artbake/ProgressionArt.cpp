@@ -215,7 +215,7 @@ std::vector<BakeJob> progressionPictures() {
   std::vector<BakeJob> jobs = {
       picture("menu/rotavaneResultBg.jpg", 512, 384, drawResultBackground),
       picture("menu/bigBtnBg.png", 168, 67, drawBigButton),
-      picture("menu/fb2.png", 32, 32, drawShareIcon, Hd::without),
+      picture("menu/fb2.png", 32, 32, drawShareIcon),
       picture("menu/star.png", 25, 25, drawStar),
       picture("menu/big_gold.png", 90, 90, [](Picture& p) { drawMedal(p.cr(), 45, 52, 30, kGold); }),
       picture("menu/big_silver.png", 90, 90, [](Picture& p) { drawMedal(p.cr(), 45, 52, 30, kSilver); }),
