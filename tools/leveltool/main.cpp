@@ -91,8 +91,8 @@ int main(int argc, char** argv) {
     return broken ? 1 : 0;
   }
   if ((cmd == "solve" && !args.empty() && args[0] == "--all") || cmd == "scores") {
-    // Worlds 1 and 2 unless one world is named: "--world 2".
-    int first = 1, last = 2;
+    // Every world unless one is named: "--world 2".
+    int first = 1, last = 3;
     for (size_t i = 0; i + 1 < args.size(); ++i)
       if (args[i] == "--world") first = last = std::atoi(args[i + 1].c_str());
     const auto blocks = tools::blocksOfWorlds(first, last);
