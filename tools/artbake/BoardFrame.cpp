@@ -12,7 +12,7 @@ using game::LevelBlock;
 
 const Point kLight{-0.6, -0.8};  // towards the light: top left, as for the walls
 constexpr double kStep = 0.25;   // units between samples along an edge
-constexpr double kTouch = 0.35;  // a rim wall this close to the edge closes it
+constexpr double kTouch = 1.0;  // a rim wall this close to the edge closes it: no ball gets through 1 unit
 
 // Units from the picture's edge in to the field's edge, by world, as the level rules place the rim.
 double frameOf(int world) { return world == 2 ? 35 : 30; }
