@@ -1,6 +1,7 @@
 // CPU time of drawing one frame of a level with the software renderer, on a surface of the window
 // surface's format under X (what a window under Xvfb draws with SDL_RENDER_DRIVER=software): at the
-// content size, at twice it, at a full-HD window's size and at a tall phone-like one.
+// content size, at twice it, at a full-HD window's size and at a tall phone-like one; world 1 level 1,
+// and world 3 level 15, the level with the most balls and bodies.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@ namespace {
 
 void FrameOfALevel(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const int world = static_cast<int>(state.range(2)), level = static_cast<int>(state.range(3));
   char tmpl[] = "/tmp/tumblewick-bench-XXXXXX";
   const std::string dir = mkdtemp(tmpl);
   tw::setLogQuiet(true);
@@ -32,8 +34,8 @@ void FrameOfALevel(benchmark::State& state) {
   tw::game::registerScenes(app.scenes);
   tw::game::Shell shell(app, tw::game::Deployment{});
   shell.variables.set("language", "english");
-  shell.variables.set("world", 1);
-  shell.variables.set("level", 1);
+  shell.variables.set("world", world);
+  shell.variables.set("level", level);
   app.scenes.changeScene("arcade", "");
   app.advance(6000);  // balls rolling, particles falling, the board and side bar up
 
@@ -53,10 +55,12 @@ void FrameOfALevel(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(FrameOfALevel)
-    ->Args({480, 320})
-    ->Args({960, 640})
-    ->Args({1920, 1080})
-    ->Args({400, 700})
+    ->Args({480, 320, 1, 1})
+    ->Args({960, 640, 1, 1})
+    ->Args({1920, 1080, 1, 1})
+    ->Args({400, 700, 1, 1})
+    ->Args({480, 320, 3, 15})
+    ->Args({1920, 1080, 3, 15})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
