@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +103,7 @@ TEST_P(DeferredAudioTest, TheFirstPlayWaitsForTheDevice) {
   std::thread slow([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     open();
+    SDL_TLSCleanup();  // as the game's opening thread does: SDL keeps per-thread state otherwise
   });
   EXPECT_EQ(audio->play(beep, forever(6)), 6);
   EXPECT_TRUE(audio->isPlaying(6));
