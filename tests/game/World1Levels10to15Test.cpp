@@ -11,6 +11,7 @@
 
 #include "game/catalogue/Catalogue.h"
 #include "game/gameplay/LevelBlock.h"
+#include "tests/game/LevelChecks.h"
 #include "tools/leveltool/LevelRules.h"
 
 namespace tw::test {
@@ -38,14 +39,8 @@ struct Mover {
   double x, y, step, travel, friction, bounce;
   double turnsAt;  ///< where it turns on its axis, at the first tick at or past its end
 };
-struct Spawn {
-  int i0, i1, j0, j1;
-  std::function<BoardPoint(int, int)> at;  ///< the position of ball (i, j)
-};
-struct Walls {
-  int shapes, three, four;
-  double minX, maxX, minY, maxY;
-};
+using levelchecks::Spawn;
+using levelchecks::Walls;
 /// One level as the catalogue gives it. All of them: green only, push 4, two green exits with short bars.
 struct Level {
   int level, timeLimit, balls;
@@ -61,9 +56,9 @@ struct Level {
 void PrintTo(const Level& l, std::ostream* os) { *os << "1-" << l.level; }
 
 // Per level: time limit and balls; exits (quota, bar x, y, rotation, label, gap from, to); spikes (x, y,
-// rotation, friction); platforms (x, y, step, travel, friction, bounce, turning point); spawns (i and j
-// ranges, position of ball i, j); walls (shapes, with 3 and 4 points, x from, to, y from, to); then how many
-// balls start in a wall and how deep.
+// rotation, friction); platforms (x, y, step, travel, friction, bounce, turning point); spawns (colour, i
+// and j ranges, position of ball i, j); walls (shapes, with 3, 4 and 5 points, x from, to, y from, to);
+// then how many balls start in a wall and how deep.
 const std::vector<Level>& levelTable() {
   // clang-format off
   static const std::vector<Level> table = {
@@ -71,53 +66,53 @@ const std::vector<Level>& levelTable() {
        {{5, 97, 146, 0, {130, 130}, 84.5, 125}, {5, -92, 144, 0, {-66, 130}, -125, -84.5}},
        {},
        {},
-       {{1, 6, 0, 0, [](int i, int) { return BoardPoint{-100.0 + 5 * i, -110}; }},
-        {1, 6, 0, 0, [](int i, int) { return BoardPoint{60.0 + 5 * i, -110}; }}},
-       {19, 4, 15, -135, 134.5, -134.5, 134.5},
+       {{"green", 1, 6, 0, 0, [](int i, int) { return BoardPoint{-100.0 + 5 * i, -110}; }},
+        {"green", 1, 6, 0, 0, [](int i, int) { return BoardPoint{60.0 + 5 * i, -110}; }}},
+       {19, 4, 15, 0, -135, 134.5, -134.5, 134.5},
        0, 0},
       {11, 60, 12,
        {{5, -13, 140, 0, {-5, 130}, -54, -6}, {5, -105, 141, 0, {-75, 130}, -125, -65.5}},
        {},
        {{-90, 30, 1, 50, 0.1, 0.3, -40}},
-       {{1, 4, 0, 0, [](int i, int) { return BoardPoint{-100.0 + 5 * i, -110}; }},
-        {1, 4, 0, 0, [](int i, int) { return BoardPoint{60.0 + 5 * i, -110}; }},
-        {1, 2, 0, 0, [](int i, int) { return BoardPoint{-60.0 + 5 * i, -55}; }},
-        {1, 2, 0, 0, [](int i, int) { return BoardPoint{46.0 + 5 * i, -55}; }}},
-       {21, 4, 17, -134, 134.5, -135, 134.5},
+       {{"green", 1, 4, 0, 0, [](int i, int) { return BoardPoint{-100.0 + 5 * i, -110}; }},
+        {"green", 1, 4, 0, 0, [](int i, int) { return BoardPoint{60.0 + 5 * i, -110}; }},
+        {"green", 1, 2, 0, 0, [](int i, int) { return BoardPoint{-60.0 + 5 * i, -55}; }},
+        {"green", 1, 2, 0, 0, [](int i, int) { return BoardPoint{46.0 + 5 * i, -55}; }}},
+       {21, 4, 17, 0, -134, 134.5, -135, 134.5},
        0, 0},
       {12, 75, 12,
        {{5, -143, -93, 90, {-135, -68}, -125, -74}, {5, -95, 141, 0, {-72, 134}, -125, -85}},
        {{-114, 51, 0, 0.3}, {115, -15, 180, 0.3}},
        {},
-       {{1, 2, 1, 4, [](int i, int j) { return BoardPoint{-10.0 + 5 * i, -20.0 + 8 * j}; }},
-        {1, 4, 0, 0, [](int i, int) { return BoardPoint{16.0 + 5 * i, 53}; }}},
-       {20, 4, 16, -135, 134.5, -135, 134.5},
+       {{"green", 1, 2, 1, 4, [](int i, int j) { return BoardPoint{-10.0 + 5 * i, -20.0 + 8 * j}; }},
+        {"green", 1, 4, 0, 0, [](int i, int) { return BoardPoint{16.0 + 5 * i, 53}; }}},
+       {20, 4, 16, 0, -135, 134.5, -135, 134.5},
        2, 4},
       {13, 90, 12,
        {{5, 44, -142, 0, {68, -130}, 24, 65}, {5, -92, 144, 0, {-80, 130}, -125, -85}},
        {{107, -114, 90, 0.3}, {107, -64, 180, 0.3}},
        {},
-       {{1, 2, 1, 3, [](int i, int j) { return BoardPoint{-118.0 + 5 * j, -6.0 * i}; }},
-        {1, 2, 1, 3, [](int i, int j) { return BoardPoint{88.0 + 5 * j, -13.0 - 5 * i}; }}},
-       {28, 5, 23, -134.5, 134, -134.5, 134.5},
+       {{"green", 1, 2, 1, 3, [](int i, int j) { return BoardPoint{-118.0 + 5 * j, -6.0 * i}; }},
+        {"green", 1, 2, 1, 3, [](int i, int j) { return BoardPoint{88.0 + 5 * j, -13.0 - 5 * i}; }}},
+       {28, 5, 23, 0, -134.5, 134, -134.5, 134.5},
        0, 0},
       {14, 75, 12,
        {{5, 6, 142, 0, {32, 130}, -15.5, 25}, {5, -92, 144, 0, {-76, 132}, -125, -85}},
        {{-4, -18, 270, 0.3}, {115, -16, 180, 0.1}},
        {{0, -42, 1, 50, 0.3, 0.2, 50}},
-       {{1, 6, 0, 0, [](int i, int) { return BoardPoint{-110.0 + 5 * i, -60}; }},
-        {1, 2, 1, 3, [](int i, int j) { return BoardPoint{30.0 + 5 * i, -90.0 - 5 * j}; }}},
-       {22, 5, 17, -134.5, 134.5, -135, 134.5},
+       {{"green", 1, 6, 0, 0, [](int i, int) { return BoardPoint{-110.0 + 5 * i, -60}; }},
+        {"green", 1, 2, 1, 3, [](int i, int j) { return BoardPoint{30.0 + 5 * i, -90.0 - 5 * j}; }}},
+       {22, 5, 17, 0, -134.5, 134.5, -135, 134.5},
        0, 0},
       {15, 75, 14,
        {{6, 143, -21, 90, {124, -52}, -46, -5}, {6, -2, 143, 0, {24, 130}, -15.5, 27}},
        {{-60, -44, 270, 0.3}, {114, 20, 180, 0.3}},
        {{-100, -62, 0.9, 30, 0.3, 0.2, -69.4}, {-10, 40, 1, 30, 0.3, 0.2, 20}},
-       {{1, 3, 0, 0, [](int i, int) { return BoardPoint{-110.0 + 5 * i, -110}; }},
-        {1, 5, 0, 0, [](int i, int) { return BoardPoint{75.0 + 5 * i, -110}; }},
-        {1, 3, 0, 0, [](int i, int) { return BoardPoint{-100.0 + 5 * i, 120}; }},
-        {1, 3, 0, 0, [](int i, int) { return BoardPoint{95.0 + 4 * i, 120}; }}},
-       {19, 6, 13, -134.5, 134.5, -134.5, 134.5},
+       {{"green", 1, 3, 0, 0, [](int i, int) { return BoardPoint{-110.0 + 5 * i, -110}; }},
+        {"green", 1, 5, 0, 0, [](int i, int) { return BoardPoint{75.0 + 5 * i, -110}; }},
+        {"green", 1, 3, 0, 0, [](int i, int) { return BoardPoint{-100.0 + 5 * i, 120}; }},
+        {"green", 1, 3, 0, 0, [](int i, int) { return BoardPoint{95.0 + 4 * i, 120}; }}},
+       {19, 6, 13, 0, -134.5, 134.5, -134.5, 134.5},
        6, 2},
   };
   // clang-format on
@@ -233,42 +228,11 @@ TEST_P(World1Levels10to15Test, PlatformsAreTheCataloguesAndSlideInOpenSpace) {
 }
 
 TEST_P(World1Levels10to15Test, SpawnsFollowTheirFormulasInOrder) {
-  const Level& want = GetParam();
-  ASSERT_EQ(block->spawns.size(), want.spawns.size()) << name << ": number of spawns";
-  for (size_t k = 0; k < want.spawns.size(); ++k) {
-    const SpawnSpec& s = block->spawns[k];
-    const Spawn& w = want.spawns[k];
-    const std::string who = name + " spawn " + std::to_string(k + 1);
-    EXPECT_EQ(s.colour, "green") << who;
-    EXPECT_EQ(s.i0, w.i0) << who << ": outer range";
-    EXPECT_EQ(s.i1, w.i1) << who << ": outer range";
-    EXPECT_EQ(s.j0, w.j0) << who << ": inner range";
-    EXPECT_EQ(s.j1, w.j1) << who << ": inner range";
-    EXPECT_DOUBLE_EQ(s.body.density, 1) << who;
-    EXPECT_DOUBLE_EQ(s.body.friction, 0.2) << who;
-    EXPECT_DOUBLE_EQ(s.body.bounce, 0.1) << who;
-    std::vector<BoardPoint> expected;
-    for (int i = w.i0; i <= w.i1; ++i)
-      for (int j = w.j0; j <= w.j1; ++j) expected.push_back(w.at(i, j));
-    const std::vector<BoardPoint> got = ballStarts(s);
-    ASSERT_EQ(got.size(), expected.size()) << who << ": count";
-    for (size_t n = 0; n < got.size(); ++n) {
-      EXPECT_DOUBLE_EQ(got[n].x, expected[n].x) << who << " ball " << n + 1;
-      EXPECT_DOUBLE_EQ(got[n].y, expected[n].y) << who << " ball " << n + 1;
-    }
-  }
+  levelchecks::expectSpawns(*block, GetParam().spawns);
 }
 
 TEST_P(World1Levels10to15Test, WallsHaveTheCataloguesCountsAndExtent) {
-  const Walls& want = GetParam().walls;
-  const WallSummary got = summariseWalls(*block);
-  EXPECT_EQ(got.shapes, want.shapes) << name << ": wall shapes";
-  EXPECT_EQ(got.withPoints, (std::array<int, 3>{want.three, want.four, 0}))
-      << name << ": shapes with 3 / 4 / 5 points";
-  EXPECT_DOUBLE_EQ(got.minX, want.minX) << name << ": walls' x from";
-  EXPECT_DOUBLE_EQ(got.maxX, want.maxX) << name << ": walls' x to";
-  EXPECT_DOUBLE_EQ(got.minY, want.minY) << name << ": walls' y from";
-  EXPECT_DOUBLE_EQ(got.maxY, want.maxY) << name << ": walls' y to";
+  levelchecks::expectWalls(*block, GetParam().walls);
 }
 
 TEST_P(World1Levels10to15Test, WallShapesAreConvexClockwiseWithThreeToFivePoints) {
@@ -298,19 +262,11 @@ TEST_P(World1Levels10to15Test, BallsStartInTheOpenFieldOrJustOverlapAWall) {
 }
 
 TEST_P(World1Levels10to15Test, EveryExitCanBeReachedAndNoBallCanLeaveTheBoard) {
-  const Reach roomy(*block, 9);  // passages of 18 where balls must pass
-  EXPECT_TRUE(roomy.stranded().empty()) << name << ": a ball starts walled in";
-  for (size_t k = 1; k <= block->exits.size(); ++k)
-    EXPECT_TRUE(roomy.reachesExit(static_cast<int>(k)))
-        << name << ": no passage of 18 units leads to exit " << k;
-  EXPECT_FALSE(Reach(*block, kBallRadius - 0.1).escapes()) << name << ": a ball can slip out past the rim";
+  levelchecks::expectReachableAndClosed(*block, 9);  // passages of 18 where balls must pass
 }
 
-std::string levelLabel(const ::testing::TestParamInfo<Level>& info) {
-  return "Level" + std::to_string(info.param.level);
-}
-
-INSTANTIATE_TEST_SUITE_P(World1, World1Levels10to15Test, ::testing::ValuesIn(levelTable()), levelLabel);
+INSTANTIATE_TEST_SUITE_P(World1, World1Levels10to15Test, ::testing::ValuesIn(levelTable()),
+                         levelchecks::levelLabel<Level>);
 
 TEST(World1Levels10to15Catalogue, HoldsLevelsTenToFifteenInOrderOnce) {
   const auto blocks = game::world1Levels10to15();
