@@ -10,18 +10,6 @@
 namespace tw::game {
 namespace {
 
-LevelBlock world3Block(int level, int picture, int timeLimit, std::array<int, 3> balls) {
-  LevelBlock b;
-  b.world = 3;
-  b.level = level;
-  b.timeLimit = timeLimit;
-  b.balls = balls;
-  b.picture = "art/w3 lv" + std::to_string(picture);
-  b.pictureWidth = 440;
-  b.pictureHeight = 350;
-  return b;
-}
-
 // A grid of balls: x = x0 + dx*j, y = y0 + dy*i, i outer, j inner.
 SpawnSpec ballGrid(const std::string& colour, double x0, double dx, int j0, int j1, double y0, double dy,
                    int i0, int i1) {

@@ -8,18 +8,6 @@ namespace tw::game {
 
 namespace {
 
-LevelBlock worldThree(int level, int picture, int timeLimit, std::array<int, 3> balls) {
-  LevelBlock b;
-  b.world = 3;
-  b.level = level;
-  b.timeLimit = timeLimit;
-  b.balls = balls;
-  b.picture = "art/w3 lv" + std::to_string(picture);
-  b.pictureWidth = 440;
-  b.pictureHeight = 350;
-  return b;
-}
-
 ExitSpec shortExit(const char* colour, int quota, double x, double y, double rotation, BoardPoint label) {
   return {colour, quota, ExitBar::Short, x, y, rotation, label};
 }
@@ -40,7 +28,7 @@ WallShape wedge(BoardPoint a, BoardPoint apex, BoardPoint b) { return {{a, apex,
 // and down to the corridor over the bottom strip; green comes over from the top right to the left exit;
 // blue runs under the chevrons to the right exit.
 const LevelBlock kLevel8 = [] {
-  LevelBlock b = worldThree(8, 11, 75, {4, 4, 4});
+  LevelBlock b = world3Block(8, 11, 75, {4, 4, 4});
   b.walls = {
       wedge({-190, -145}, {0, -154}, {190, -145}),       // top rim
       wedge({190, -145}, {199.5, -84}, {190, -23.5}),    // right rim, above exit 2
@@ -88,7 +76,7 @@ const LevelBlock kLevel8 = [] {
 // posts on the shelf and climb round the top bar's left end to the top gap. Green goes down the right
 // column, round the bar at y 90 and back along the bottom to the right exit.
 const LevelBlock kLevel9 = [] {
-  LevelBlock b = worldThree(9, 12, 60, {4, 4, 4});
+  LevelBlock b = world3Block(9, 12, 60, {4, 4, 4});
   b.walls = {
       wedge({-190, -145}, {-142, -155}, {-94, -145}),           // top rim, left of exit 3
       wedge({-44, -145}, {73, -155}, {190, -145}),              // top rim, right of it
@@ -130,7 +118,7 @@ const LevelBlock kLevel9 = [] {
 // under the left bar at y 24 and leaves at the right; green and blue come down from the top past the
 // platforms, along the strip's zig-zag to the left and bottom exits.
 const LevelBlock kLevel10 = [] {
-  LevelBlock b = worldThree(10, 3, 120, {5, 3, 5});
+  LevelBlock b = world3Block(10, 3, 120, {5, 3, 5});
   b.walls = {
       wedge({-190, -145}, {0, -155}, {190, -145}),    // top rim
       wedge({190, -145}, {199.5, -25}, {190, 95}),    // right rim, above exit 3
@@ -171,7 +159,7 @@ const LevelBlock kLevel10 = [] {
 // drops to the bottom exit; red climbs round the bar at y -110 to the top right corner; green leaves its
 // pocket to the right and runs back along y -10 to the left exit.
 const LevelBlock kLevel11 = [] {
-  LevelBlock b = worldThree(11, 4, 75, {4, 4, 4});
+  LevelBlock b = world3Block(11, 4, 75, {4, 4, 4});
   b.walls = {
       wedge({-190, -145}, {0, -154.5}, {190, -145}),      // top rim
       wedge({190, -95}, {199.5, 25}, {190, 145}),         // right rim, below exit 3
@@ -210,7 +198,7 @@ const LevelBlock kLevel11 = [] {
 // the bottom strip's open left end. Green leaves at once to the left exit, blue weaves through the posts
 // to the bottom exit, red to the strip's far end.
 const LevelBlock kLevel12 = [] {
-  LevelBlock b = worldThree(12, 2, 90, {6, 3, 4});
+  LevelBlock b = world3Block(12, 2, 90, {6, 3, 4});
   b.walls = {
       wedge({-190, -145}, {0, -154.5}, {190, -145}),    // top rim
       wedge({190, -145}, {199.5, -25}, {190, 95}),      // right rim, above exit 3
@@ -253,7 +241,7 @@ const LevelBlock kLevel12 = [] {
 // cups in the frame; red goes up the right side into the corridor, green over the frame to the left
 // exit; blue winds up the bars on the right to its exit.
 const LevelBlock kLevel13 = [] {
-  LevelBlock b = worldThree(13, 13, 75, {4, 5, 4});
+  LevelBlock b = world3Block(13, 13, 75, {4, 5, 4});
   b.walls = {
       wedge({-190, -145}, {-25, -154.5}, {139.5, -145}),  // top rim, left of exit 3
       wedge({190, -145}, {199, -84}, {190, -23.5}),       // right rim, above exit 2
@@ -303,7 +291,7 @@ const LevelBlock kLevel13 = [] {
 // into the shaft; green goes over the left box to the left exit, blue round the bar at y 43 and up to the
 // right exit; red comes from under the bar at y 85 up the left side and the shaft to the top gap.
 const LevelBlock kLevel14 = [] {
-  LevelBlock b = worldThree(14, 14, 90, {4, 4, 5});
+  LevelBlock b = world3Block(14, 14, 90, {4, 4, 5});
   b.walls = {
       wedge({-190, -145}, {-107, -154.5}, {-24.5, -145}),  // top rim, left of exit 3
       wedge({26.5, -145}, {108, -154.5}, {190, -145}),     // top rim, right of it
@@ -362,7 +350,7 @@ void addCluster(std::vector<WallShape>& walls, double x, double y) {
 // blue drops from its cup on the left to the bottom-left corner; red rolls off its bar on the right to
 // the right exit. The post under the V's foot keeps blue and red apart.
 const LevelBlock kLevel15 = [] {
-  LevelBlock b = worldThree(15, 15, 60, {8, 8, 8});
+  LevelBlock b = world3Block(15, 15, 60, {8, 8, 8});
   b.walls = {
       wedge({-190, -145}, {-119, -155}, {-48.5, -145}),  // top rim, left of exit 1
       wedge({0, -145}, {95, -155}, {190, -145}),         // top rim, right of it

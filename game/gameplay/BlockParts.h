@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "game/gameplay/LevelBlock.h"
@@ -22,6 +23,20 @@ inline SpawnSpec ballRow(const std::string& colour, double x0, double dx, double
   s.i0 = first;
   s.i1 = last;
   return s;
+}
+
+/// A world 3 block's first values: its board "art/w3 lvPICTURE" (440 x 350; the pictures follow the world's
+/// own order, not the level's), time limit in seconds and balls per colour.
+inline LevelBlock world3Block(int level, int picture, int timeLimit, std::array<int, 3> balls) {
+  LevelBlock b;
+  b.world = 3;
+  b.level = level;
+  b.timeLimit = timeLimit;
+  b.balls = balls;
+  b.picture = "art/w3 lv" + std::to_string(picture);
+  b.pictureWidth = 440;
+  b.pictureHeight = 350;
+  return b;
 }
 
 }  // namespace tw::game
