@@ -289,4 +289,17 @@ inline void expectReachableAndClosed(const game::LevelBlock& b, double passage) 
   EXPECT_FALSE(tools::Reach(b, kBallRadius - 0.1).escapes()) << name << ": a ball can slip out past the rim";
 }
 
+/// BLOCKS, one file's part of the catalogue, holds WORLD's levels FIRST to FIRST + COUNT - 1 in order, each
+/// the one block the game finds for it.
+inline void expectCataloguePart(const std::vector<const game::LevelBlock*>& blocks, int world, int first,
+                                size_t count) {
+  ASSERT_EQ(blocks.size(), count);
+  for (size_t k = 0; k < blocks.size(); ++k) {
+    EXPECT_EQ(blocks[k]->world, world);
+    EXPECT_EQ(blocks[k]->level, static_cast<int>(first + k));
+    EXPECT_EQ(game::findLevelBlock(world, blocks[k]->level), blocks[k])
+        << world << "-" << blocks[k]->level << " is found elsewhere";
+  }
+}
+
 }  // namespace tw::test::levelchecks

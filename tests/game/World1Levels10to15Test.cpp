@@ -269,14 +269,7 @@ INSTANTIATE_TEST_SUITE_P(World1, World1Levels10to15Test, ::testing::ValuesIn(lev
                          levelchecks::levelLabel<Level>);
 
 TEST(World1Levels10to15Catalogue, HoldsLevelsTenToFifteenInOrderOnce) {
-  const auto blocks = game::world1Levels10to15();
-  ASSERT_EQ(blocks.size(), 6u);
-  for (size_t k = 0; k < blocks.size(); ++k) {
-    EXPECT_EQ(blocks[k]->world, 1);
-    EXPECT_EQ(blocks[k]->level, static_cast<int>(10 + k));
-    EXPECT_EQ(findLevelBlock(1, blocks[k]->level), blocks[k])
-        << "1-" << blocks[k]->level << " is found elsewhere";
-  }
+  levelchecks::expectCataloguePart(game::world1Levels10to15(), 1, 10, 6);
 }
 
 // The checks must catch the faults they are there for: break a copy of a good block and look.

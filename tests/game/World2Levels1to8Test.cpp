@@ -173,14 +173,7 @@ TEST_P(World2Levels1to8Test, EveryExitCanBeReachedAndNoBallCanLeaveTheBoard) {
 INSTANTIATE_TEST_SUITE_P(World2, World2Levels1to8Test, ::testing::ValuesIn(levelTable()), levelLabel<Level>);
 
 TEST(World2Levels1to8Catalogue, HoldsLevelsOneToEightInOrderOnce) {
-  const auto blocks = game::world2Levels1to8();
-  ASSERT_EQ(blocks.size(), 8u);
-  for (size_t k = 0; k < blocks.size(); ++k) {
-    EXPECT_EQ(blocks[k]->world, 2);
-    EXPECT_EQ(blocks[k]->level, static_cast<int>(1 + k));
-    EXPECT_EQ(findLevelBlock(2, blocks[k]->level), blocks[k])
-        << "2-" << blocks[k]->level << " found elsewhere";
-  }
+  expectCataloguePart(game::world2Levels1to8(), 2, 1, 8);
 }
 
 // A bar lying more than a ball's width beyond its gap leaves room to slip out sideways over the rim's

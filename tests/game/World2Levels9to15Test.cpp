@@ -147,14 +147,7 @@ TEST_P(World2Levels9to15Test, EveryExitCanBeReachedAndNoBallCanLeaveTheBoard) {
 INSTANTIATE_TEST_SUITE_P(World2, World2Levels9to15Test, ::testing::ValuesIn(levelTable()), levelLabel<Level>);
 
 TEST(World2Levels9to15Catalogue, HoldsLevelsNineToFifteenInOrderOnce) {
-  const auto blocks = game::world2Levels9to15();
-  ASSERT_EQ(blocks.size(), 7u);
-  for (size_t k = 0; k < blocks.size(); ++k) {
-    EXPECT_EQ(blocks[k]->world, 2);
-    EXPECT_EQ(blocks[k]->level, static_cast<int>(9 + k));
-    EXPECT_EQ(findLevelBlock(2, blocks[k]->level), blocks[k])
-        << "2-" << blocks[k]->level << " is found elsewhere";
-  }
+  expectCataloguePart(game::world2Levels9to15(), 2, 9, 7);
 }
 
 TEST(World2Levels9to15Catalogue, RidingSpikesKeepTheirHeightAboveThePlatform) {

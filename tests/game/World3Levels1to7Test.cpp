@@ -137,14 +137,7 @@ TEST_P(World3Levels1to7Test, EveryExitCanBeReachedAndNoBallCanLeaveTheBoard) {
 INSTANTIATE_TEST_SUITE_P(World3, World3Levels1to7Test, ::testing::ValuesIn(levelTable()), levelLabel<Level>);
 
 TEST(World3Levels1to7Catalogue, HoldsItsLevelsInOrderOnce) {
-  const auto blocks = game::world3Levels1to7();
-  ASSERT_EQ(blocks.size(), levelTable().size());
-  for (size_t k = 0; k < blocks.size(); ++k) {
-    EXPECT_EQ(blocks[k]->world, 3);
-    EXPECT_EQ(blocks[k]->level, static_cast<int>(1 + k));
-    EXPECT_EQ(findLevelBlock(3, blocks[k]->level), blocks[k])
-        << "3-" << blocks[k]->level << " is found elsewhere";
-  }
+  expectCataloguePart(game::world3Levels1to7(), 3, 1, levelTable().size());
 }
 
 // The gate of 3-7 is the only way from the field to exit 3: at its start it closes the upper part of the

@@ -138,12 +138,10 @@ const std::vector<Level>& levelTable() {
   return table;
 }
 
-const game::LevelBlock* blockOf(int level) { return findLevelBlock(3, level); }
-
 class World3Levels8to15Test : public ::testing::TestWithParam<Level> {
  protected:
   void SetUp() override {
-    block = blockOf(GetParam().level);
+    block = findLevelBlock(3, GetParam().level);
     ASSERT_NE(block, nullptr) << "no block for 3-" << GetParam().level;
   }
   const game::LevelBlock* block = nullptr;
@@ -174,19 +172,12 @@ INSTANTIATE_TEST_SUITE_P(World3, World3Levels8to15Test, ::testing::ValuesIn(leve
 
 // Each of levels 8 to 15 is offered once.
 TEST(World3Levels8to15Catalogue, HoldsEachLevelOnce) {
-  std::vector<int> levels;
-  for (const game::LevelBlock* b : game::world3Levels8to15()) {
-    EXPECT_EQ(b->world, 3);
-    EXPECT_EQ(findLevelBlock(3, b->level), b) << "3-" << b->level << " is found elsewhere";
-    levels.push_back(b->level);
-  }
-  EXPECT_TRUE(std::is_sorted(levels.begin(), levels.end()));
-  EXPECT_EQ(levels, (std::vector<int>{8, 9, 10, 11, 12, 13, 14, 15}));
+  expectCataloguePart(game::world3Levels8to15(), 3, 8, 8);
 }
 
 // The spikes of 3-13 hang 17 under the platform, 1 to its left, and both turn at the same step.
 TEST(World3Levels8to15Catalogue, HangingSpikesShareThePlatformsTravel) {
-  const game::LevelBlock* b = blockOf(13);
+  const game::LevelBlock* b = findLevelBlock(3, 13);
   ASSERT_NE(b, nullptr);
   ASSERT_EQ(b->movers.size(), 2u);
   const MoverSpec &rider = b->movers[0], &platform = b->movers[1];
@@ -201,7 +192,7 @@ TEST(World3Levels8to15Catalogue, HangingSpikesShareThePlatformsTravel) {
 
 // Only the reds of 3-9 at x -110 and -75 start against a post, by 1 and 2 units.
 TEST(World3Levels8to15Catalogue, TwoRedBallsOfLevelNineStartAgainstTheirPosts) {
-  const game::LevelBlock* b = blockOf(9);
+  const game::LevelBlock* b = findLevelBlock(3, 9);
   ASSERT_NE(b, nullptr);
   const std::vector<BoardPoint> reds = ballStarts(b->spawns[2]);
   ASSERT_EQ(reds.size(), 4u);
@@ -212,13 +203,13 @@ TEST(World3Levels8to15Catalogue, TwoRedBallsOfLevelNineStartAgainstTheirPosts) {
 
 // The gaps and the escape check must catch the faults they are there for: break a copy and look.
 TEST(World3Levels8to15Catalogue, ChecksCatchAClosedGapAndAnOpenCorner) {
-  game::LevelBlock copy = *blockOf(10);
+  game::LevelBlock copy = *findLevelBlock(3, 10);
   ASSERT_FALSE(Reach(copy, kBallRadius - 0.1).escapes());
   // Exit 3 sits in the bottom-right corner: moved out, its bar leaves the corner open.
   copy.exits[2].x = 225;
   EXPECT_TRUE(Reach(copy, kBallRadius - 0.1).escapes());
 
-  copy = *blockOf(15);
+  copy = *findLevelBlock(3, 15);
   copy.walls.push_back(game::WallShape{{{-190, 125}, {-140, 125}, {-140, 145}, {-190, 145}}});  // over exit 2
   EXPECT_FALSE(Reach(copy, 8).reachesExit(2));
   EXPECT_TRUE(Reach(copy, 8).reachesExit(1));
