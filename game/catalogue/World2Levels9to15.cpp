@@ -20,10 +20,6 @@ LevelBlock worldTwo(int level, int timeLimit, int green, int blue, double push =
   return b;
 }
 
-ExitSpec shortExit(const char* colour, int quota, double x, double y, double rotation, BoardPoint label) {
-  return {colour, quota, ExitBar::Short, x, y, rotation, label};
-}
-
 MoverSpec slider(double x, double y, char axis, double step, double travel, double rotation = 0) {
   MoverSpec m;
   m.x = x;

@@ -8,10 +8,6 @@ namespace tw::game {
 
 namespace {
 
-ExitSpec shortExit(const char* colour, int quota, double x, double y, double rotation, BoardPoint label) {
-  return {colour, quota, ExitBar::Short, x, y, rotation, label};
-}
-
 MoverSpec slider(double x, double y, double step, double travel) {
   MoverSpec m;
   m.x = x;

@@ -25,6 +25,12 @@ inline SpawnSpec ballRow(const std::string& colour, double x0, double dx, double
   return s;
 }
 
+/// An exit of COLOUR with the short bar, taking QUOTA balls, its label at LABEL.
+inline ExitSpec shortExit(const char* colour, int quota, double x, double y, double rotation,
+                          BoardPoint label) {
+  return {colour, quota, ExitBar::Short, x, y, rotation, label};
+}
+
 /// A world 3 block's first values: its board "art/w3 lvPICTURE" (440 x 350; the pictures follow the world's
 /// own order, not the level's), time limit in seconds and balls per colour.
 inline LevelBlock world3Block(int level, int picture, int timeLimit, std::array<int, 3> balls) {
