@@ -199,4 +199,16 @@ void backArrowPath(cairo_t* cr, double cx, double cy, double w, double h) {
   cairo_close_path(cr);
 }
 
+void lippedButton(Picture& pic, const Colour& shadow, const Colour& lip, const Colour& top,
+                  const Colour& bottom, const Colour& border) {
+  cairo_t* cr = pic.cr();
+  const double x = 4, y = 4, w = pic.width() - 8, h = 54, r = 15;
+  softShadow(
+      pic, [&](cairo_t* m) { roundedRectPath(m, x, y + 4, w, h, r); }, 0, 2.5, 2.5, shadow);
+  roundedRectPath(cr, x, y + 4, w, h, r);
+  setColour(cr, lip);
+  cairo_fill(cr);
+  glossyPanel(cr, x, y, w, h, r, top, bottom, border, 2);
+}
+
 }  // namespace tw::artbake

@@ -44,6 +44,12 @@ void softShadow(Picture& pic, const std::function<void(cairo_t*)>& path, double 
 void glossyPanel(cairo_t* cr, double x, double y, double w, double h, double radius, const Colour& top,
                  const Colour& bottom, const Colour& border, double borderWidth);
 
+/// A chunky button face across the picture's width, 54 units high under a 4-unit margin, corners of 15:
+/// a soft SHADOW, a LIP of its darker colour showing below the face, and a glossy face from TOP to BOTTOM
+/// edged in BORDER.
+void lippedButton(Picture& pic, const Colour& shadow, const Colour& lip, const Colour& top,
+                  const Colour& bottom, const Colour& border);
+
 /// How text stands on its anchor.
 enum class Align { left, centre, right };
 

@@ -94,15 +94,8 @@ void drawResultBackground(Picture& pic) {
 }
 
 void drawBigButton(Picture& pic) {
-  cairo_t* cr = pic.cr();
-  double x = 4, y = 4, w = pic.width() - 8, h = 54, r = 15;
-  softShadow(
-      pic, [&](cairo_t* m) { roundedRectPath(m, x, y + 4, w, h, r); }, 0, 2.5, 2.5,
-      Colour::hex(0x003A1A, 0.45));
-  roundedRectPath(cr, x, y + 4, w, h, r);
-  setColour(cr, Colour::hex(0x2E7D1E));
-  cairo_fill(cr);
-  glossyPanel(cr, x, y, w, h, r, Colour::hex(0x9BE36A), Colour::hex(0x4CB52E), Colour::hex(0x2E8A1C), 2);
+  lippedButton(pic, Colour::hex(0x003A1A, 0.45), Colour::hex(0x2E7D1E), Colour::hex(0x9BE36A),
+               Colour::hex(0x4CB52E), Colour::hex(0x2E8A1C));
 }
 
 void drawShareIcon(Picture& pic) {

@@ -135,15 +135,10 @@ void drawStartBackground(Picture& pic) {
 
 // A chunky orange button with a darker lip below; the white label sits on its face.
 void drawMediumButton(Picture& pic) {
+  lippedButton(pic, Colour::hex(0x3A1A00, 0.45), Colour::hex(0xB04E08), Colour::hex(0xFFB54A),
+               Colour::hex(0xEE7412), Colour::hex(0xB8540C));
   cairo_t* cr = pic.cr();
-  double x = 4, y = 4, w = pic.width() - 8, h = 54, r = 15;
-  softShadow(
-      pic, [&](cairo_t* m) { roundedRectPath(m, x, y + 4, w, h, r); }, 0, 2.5, 2.5,
-      Colour::hex(0x3A1A00, 0.45));
-  roundedRectPath(cr, x, y + 4, w, h, r);
-  setColour(cr, Colour::hex(0xB04E08));
-  cairo_fill(cr);
-  glossyPanel(cr, x, y, w, h, r, Colour::hex(0xFFB54A), Colour::hex(0xEE7412), Colour::hex(0xB8540C), 2);
+  const double x = 4, y = 4, w = pic.width() - 8, h = 54, r = 15;
   roundedRectPath(cr, x + 3, y + 3, w - 6, h - 6, r - 3);
   setColour(cr, Colour::hex(0xFFE2A8, 0.6));
   cairo_set_line_width(cr, 1);
