@@ -160,17 +160,23 @@ void Result::medalStep() {
   newRetinaText("Lv " + std::to_string(level_), mx, my - 28, kFont, 12, 255, 255, 255, "center",
                 group_.get());
   trace("result").str("op", "medal").str("medal", medal_);
-  if (look && newBest_) starBurst(look->stars, mx, my);
+  if (look && newBest_) starBurst(look->stars);
 }
 
-void Result::starBurst(int count, double x, double y) {
+void Result::starBurst(int count) {
   timerList_.push_back(Shell::get().app.timers.performWithDelay(
-      1, [this, x, y](const TimerEvent&) { makeStar(x, y); }, count));
+      1, [this](const TimerEvent&) { makeStar(); }, count));
 }
 
-void Result::makeStar(double x, double y) {
+void Result::makeStar() {
   App& app = Shell::get().app;
-  auto star = newImage(&app.stage.topLevel(), "menu/star" + hd_ + ".png", 25, 25, x, y);
+  // The stars fly loose above the screens while this screen may still be sliding in: each starts where the
+  // medal stands on screen as it is made.
+  Group& top = app.stage.topLevel();
+  double cx, cy, x, y;
+  medalPicture_->contentPosition(cx, cy);
+  if (!top.contentToLocal(cx, cy, x, y)) return;
+  auto star = newImage(&top, "menu/star" + hd_ + ".png", 25, 25, x, y);
   star->name = "star";
   FixtureDef f;
   f.density = 0.15;

@@ -45,8 +45,8 @@ class Result : public Scene {
 
  private:
   void medalStep();
-  void starBurst(int count, double x, double y);
-  void makeStar(double x, double y);
+  void starBurst(int count);
+  void makeStar();
   bool onBack(const TouchEvent& e);
   bool onPlayAgain(const TouchEvent& e);
   bool onNext(const TouchEvent& e);

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 
 #include "engine/display/Shapes.h"
 #include "game/screens/MedalThresholds.h"
@@ -238,6 +239,37 @@ TEST_F(ResultScreen, TheBannerShowsAt100By0WhileTheScreenIsUp) {
   vars().set("ads", "no");
   win(1, 1, 800);
   EXPECT_EQ(count({"\"service\":\"ads\"", "\"call\":\"show\""}), 0u);
+}
+
+TEST_F(ResultScreen, StarsStartWhereTheMedalIsOnScreenWhileTheScreenSlidesIn) {
+  vars().set("world", 1);
+  vars().set("level", 1);
+  vars().set("currentScore", 900);
+  vars().set("currentTime", 10);
+  vars().set("timeLimit", 45);
+  app->scenes.changeScene("result", "overFromBottom");  // as the gameplay scene brings it in
+  app->step();
+  Result& r = result();
+  built = now();
+  const double settled = app->contentHeight() / 2 - 50;
+  std::set<const DisplayObject*> seen;
+  double firstMedalY = -1;
+  while (now() < built + 300) {
+    const bool hadMedal = r.medalPicture() != nullptr;
+    std::pair<double, double> medal{0, 0};
+    if (hadMedal) medal = centre(r.medalPicture());
+    app->step();
+    for (const ObjectPtr& o : app->stage.topLevel().children()) {
+      if (o->name != "star" || !seen.insert(o.get()).second) continue;
+      ASSERT_TRUE(hadMedal) << "a star before the medal";
+      if (firstMedalY < 0) firstMedalY = medal.second;
+      // One physics step has moved the star since it was made: a few units at most.
+      EXPECT_NEAR(o->x, medal.first, 6) << "star " << seen.size();
+      EXPECT_NEAR(o->y, medal.second, 6) << "star " << seen.size();
+    }
+  }
+  EXPECT_EQ(seen.size(), 18u);
+  EXPECT_GT(firstMedalY, settled + 40) << "the screen was still sliding up when the stars burst";
 }
 
 TEST_F(ResultScreen, CleaningCancelsItsTimersAndIsSafeTwice) {
