@@ -1,7 +1,7 @@
 // Pictures of the splash screen and the language screen.
 #include <cmath>
+#include <vector>
 
-#include "tools/artbake/BallArt.h"
 #include "tools/artbake/Paint.h"
 #include "tools/artbake/Picture.h"
 #include "tools/artbake/Registry.h"
@@ -93,7 +93,64 @@ void drawLogo(Picture& pic) {
   drawText(cr, "Quellmar", 84, cy - 2, name, Align::left);
 }
 
-// The language screen: a sunny spring meadow under a sky with room for five buttons.
+// A dark hedge along the bottom, its bushes topping out up to 5 units above CRESTY: leaves in deep greens,
+// dark enough that the white lines and labels the screens write there (back, addresses, contact line) read
+// at a glance.
+void drawHedge(Picture& pic, double crestY, Rng& rng) {
+  cairo_t* cr = pic.cr();
+  double w = pic.width(), h = pic.height();
+  struct Bush {
+    double x, y, r;
+  };
+  std::vector<Bush> bushes;
+  for (double x = -10; x < w + 30; x += rng.range(26, 38)) {
+    double r = rng.range(18, 24);
+    bushes.push_back({x, crestY + r - rng.range(0, 5), r});
+  }
+  auto outline = [&](cairo_t* m) {
+    for (const Bush& b : bushes) {
+      cairo_new_sub_path(m);
+      cairo_arc(m, b.x, b.y, b.r, 0, 2 * M_PI);
+    }
+    cairo_rectangle(m, -2, crestY + 16, w + 4, h - crestY);
+  };
+  softShadow(pic, outline, 0, -1, 3, Colour::hex(0x0E2A0C, 0.4));
+  cairo_pattern_t* base = cairo_pattern_create_linear(0, crestY, 0, h);
+  addStop(base, 0, Colour::hex(0x245F24));
+  addStop(base, 1, Colour::hex(0x11331A));
+  cairo_rectangle(cr, -2, crestY + 16, w + 4, h - crestY);
+  cairo_set_source(cr, base);
+  cairo_fill(cr);
+  cairo_pattern_destroy(base);
+  // Each bush is lit from the upper left and fringed with leaves along its top.
+  for (const Bush& b : bushes) {
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(b.x - b.r * 0.35, b.y - b.r * 0.45, b.r * 0.1, b.x, b.y, b.r * 1.1);
+    addStop(p, 0, Colour::hex(0x35792E));
+    addStop(p, 0.7, Colour::hex(0x245F24));
+    addStop(p, 1, Colour::hex(0x1A4A1E));
+    cairo_arc(cr, b.x, b.y, b.r, 0, 2 * M_PI);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    for (double a = M_PI * 1.05; a < M_PI * 1.95; a += rng.range(0.16, 0.24)) {
+      double lx = b.x + std::cos(a) * b.r, ly = b.y + std::sin(a) * b.r;
+      leafPath(cr, lx, ly, rng.range(5, 8), rng.range(2.5, 3.5), a + rng.range(-0.4, 0.4));
+      setColour(cr, rng.chance(0.5) ? Colour::hex(0x2A6A28) : Colour::hex(0x1F5421));
+      cairo_fill(cr);
+    }
+  }
+  // Leaves in shade over the whole hedge.
+  for (int i = 0; i < 220; ++i) {
+    double x = rng.range(0, w), y = rng.range(crestY + 6, h);
+    leafPath(cr, x, y, rng.range(4, 7), rng.range(2, 3), rng.range(0, 2 * M_PI));
+    setColour(cr, rng.chance(0.6) ? Colour::hex(0x143C19, 0.7) : Colour::hex(0x2C6C2A, 0.6));
+    cairo_fill(cr);
+  }
+}
+
+// The language screen and the menus: a sunny spring meadow under a sky with room for five buttons, and a
+// hedge at the bottom. No lettering and nothing that looks like a ball: the screens write and roll over it.
 void drawStartBackground(Picture& pic) {
   cairo_t* cr = pic.cr();
   double w = pic.width(), h = pic.height();
@@ -107,30 +164,14 @@ void drawStartBackground(Picture& pic) {
   Rng rng(seedOf("rotavaneStartBg"));
   drawTree(cr, 470, hillY(470, w, 282, 16, 1.2, 0.6) + 6, 110, Colour::hex(0x5DB54A), true, rng);
   drawTree(cr, 34, hillY(34, w, 282, 16, 1.2, 0.6) + 6, 90, Colour::hex(0x58AE45), true, rng);
-  drawHill(cr, w, h, 318, 12, 0.8, 2.4, Colour::hex(0x74C653), Colour::hex(0x3E9A36));
-  for (int i = 0; i < 70; ++i) {
-    double x = rng.range(0, w), y = rng.range(hillY(x, w, 318, 12, 0.8, 2.4) + 6, h);
+  const double meadow = 302, hedge = 312;
+  drawHill(cr, w, h, meadow, 6, 0.8, 2.4, Colour::hex(0x74C653), Colour::hex(0x4EA83E));
+  for (int i = 0; i < 40; ++i) {
+    double x = rng.range(0, w), y = rng.range(hillY(x, w, meadow, 6, 0.8, 2.4) + 4, hedge + 4);
     static const uint32_t petals[] = {0xFFFFFF, 0xFFD1E6, 0xFFF27A, 0xD9C2FF};
-    drawFlower(cr, x, y, rng.range(4, 8), Colour::hex(petals[rng.pick(0, 3)]));
+    drawFlower(cr, x, y, rng.range(4, 7), Colour::hex(petals[rng.pick(0, 3)]));
   }
-  // The three balls rest on the meadow.
-  const double spots[][2] = {{120, 0}, {392, 0}, {416, 1}};
-  for (int i = 0; i < 3; ++i) {
-    double x = spots[i][0], y = hillY(x, w, 318, 12, 0.8, 2.4) + 2 - 13;
-    softShadow(
-        pic, [&](cairo_t* m) { cairo_arc(m, x, y + 12, 11, 0, 2 * M_PI); }, 0, 0, 3,
-        Colour::hex(0x1E4A14, 0.35));
-    drawBall(cr, static_cast<BallColour>(i), x, y, 13, i);
-  }
-  TextStyle title;
-  title.size = 40;
-  title.fill = Colour::hex(0xFFF8E0);
-  title.outline = 2.5;
-  title.outlineColour = Colour::hex(0x2F6B22);
-  title.shadowDx = 0;
-  title.shadowDy = 3;
-  title.shadowColour = Colour::hex(0x1E4A14, 0.45);
-  drawText(cr, "Tumblewick", w / 2, 322, title);
+  drawHedge(pic, hedge, rng);
 }
 
 // A chunky orange button with a darker lip below; the white label sits on its face.
