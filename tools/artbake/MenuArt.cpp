@@ -14,19 +14,29 @@ void fillCircle(cairo_t* cr, double x, double y, double r, const Colour& c) {
   cairo_fill(cr);
 }
 
-// The game's name in warm lettering; the wheel turns beside it, to its left.
+// The game's name in warm lettering, in two lines right of the wheel: the menu puts the wheel over the
+// picture's left part (its centre 60 units left of ours and 12 lower, 80 across), so no letter may lie there.
 void drawLogoLettering(Picture& pic) {
   cairo_t* cr = pic.cr();
+  const double w = pic.width(), h = pic.height();
+  const double wheelRight = w / 2 - 60 + 40 + 3;  // the wheel's right edge with its shadow, in our units
   TextStyle t;
-  t.size = 44;
-  t.fill = Colour::hex(0xFFF3C4);
   t.outline = 3;
   t.outlineColour = Colour::hex(0xB2480C);
   t.shadowDy = 4;
   t.shadowColour = Colour::hex(0x5A2A00, 0.45);
-  drawText(cr, "Tumble", pic.width() / 2 + 10, 34, t);
+  const double left = wheelRight + t.outline + 1, room = w - left - t.outline - 1;
+  auto fit = [&](const char* word, double size) {
+    t.size = size;
+    double wide = textWidth(cr, word, t);
+    if (wide > room) t.size *= room / wide;
+  };
+  fit("Tumble", 36);
+  t.fill = Colour::hex(0xFFF3C4);
+  drawText(cr, "Tumble", left, h * 0.3, t, Align::left);
+  fit("wick", 42);
   t.fill = Colour::hex(0xFFD54A);
-  drawText(cr, "wick", pic.width() / 2 + 34, 76, t);
+  drawText(cr, "wick", w - t.outline - 1, h * 0.7, t, Align::right);
 }
 
 // A cartwheel: rim, spokes and hub, so its turn can be seen.
