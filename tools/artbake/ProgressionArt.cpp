@@ -1,5 +1,6 @@
 // Pictures of the result screen, the level grid and the world carousel.
 #include <cmath>
+#include <string>
 
 #include "tools/artbake/Noise.h"
 #include "tools/artbake/Paint.h"
@@ -67,14 +68,21 @@ void drawNoMedal(cairo_t* cr, double cx, double cy, double r) {
   drawText(cr, "?", cx, cy, q);
 }
 
+// A padlock of size S: a steel shackle, light enough to show on a dark tile, over a golden body.
 void drawPadlock(cairo_t* cr, double cx, double cy, double s) {
   cairo_arc(cr, cx, cy - s * 0.15, s * 0.32, M_PI, 2 * M_PI);
-  setColour(cr, Colour::hex(0x5A5F66));
-  cairo_set_line_width(cr, s * 0.12);
+  cairo_set_line_width(cr, s * 0.15);
+  setColour(cr, Colour::hex(0x4A4F57));
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, s * 0.09);
+  setColour(cr, Colour::hex(0xD3D8DF));
   cairo_stroke(cr);
   roundedRectPath(cr, cx - s * 0.45, cy - s * 0.15, s * 0.9, s * 0.7, s * 0.1);
   setColour(cr, Colour::hex(0xF2B632));
-  cairo_fill(cr);
+  cairo_fill_preserve(cr);
+  setColour(cr, Colour::hex(0x9A6A10));
+  cairo_set_line_width(cr, s * 0.04);
+  cairo_stroke(cr);
   fillCircle(cr, cx, cy + s * 0.12, s * 0.1, Colour::hex(0x6B4A08));
 }
 
@@ -87,10 +95,20 @@ void drawResultBackground(Picture& pic) {
   drawCloud(cr, 330, 40, 80, 0.85);
   drawHill(cr, w, h, 300, 14, 1.1, 0.3, Colour::hex(0x9EDB6E), Colour::hex(0x5DAE45));
   drawHill(cr, w, h, 340, 10, 0.9, 2.0, Colour::hex(0x74C653), Colour::hex(0x3E9A36));
-  // A soft board behind the figures keeps the white texts readable.
-  roundedRectPath(cr, 56, 64, 400, 230, 28);
-  setColour(cr, Colour::hex(0x3A2A10, 0.28));
+  // A dark glass board behind every white text of the screen, from the level line over the medal down to
+  // the best line, and right out past the share label; it stops above the buttons.
+  const double x = 40, y = 88, bw = 438, bh = 180, r = 24;
+  cairo_pattern_t* board = cairo_pattern_create_linear(0, y, 0, y + bh);
+  addStop(board, 0, Colour::hex(0x2E1A08, 0.66));
+  addStop(board, 1, Colour::hex(0x3A2410, 0.6));
+  roundedRectPath(cr, x, y, bw, bh, r);
+  cairo_set_source(cr, board);
   cairo_fill(cr);
+  cairo_pattern_destroy(board);
+  roundedRectPath(cr, x + 1, y + 1, bw - 2, bh - 2, r - 1);
+  setColour(cr, Colour::hex(0xFFF0D0, 0.35));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
 }
 
 void drawBigButton(Picture& pic) {
@@ -120,18 +138,40 @@ void drawStar(Picture& pic) {
   cairo_stroke(cr);
 }
 
-// A level tile: a rounded square in the world's green, with what the state shows on it.
-void drawLevelIcon(Picture& pic, const char* state) {
+// A level tile: a glossy frame round a deep face. The grid writes the level's number (16 units above the
+// centre) and its best score (10 below) in white on the face; the state shows as a medal in the corner or as
+// a padlock low on the face, below the number.
+void drawLevelIcon(Picture& pic, const std::string& state) {
   cairo_t* cr = pic.cr();
-  bool locked = std::string(state) == "locked";
-  glossyPanel(cr, 3, 3, 56, 56, 12, locked ? Colour::hex(0xB8BEC6) : Colour::hex(0x8FDC5A),
-              locked ? Colour::hex(0x7D858F) : Colour::hex(0x3FA22C),
-              locked ? Colour::hex(0x5A616A) : Colour::hex(0x2A7A1C), 2);
-  std::string s = state;
-  if (locked) drawPadlock(cr, 31, 33, 26);
-  if (s == "bronz") drawMedal(cr, 49, 16, 9, kBronze);
-  if (s == "silver") drawMedal(cr, 49, 16, 9, kSilver);
-  if (s == "gold") drawMedal(cr, 49, 16, 9, kGold);
+  const bool locked = state == "locked";
+  const Colour frameTop = Colour::hex(locked ? 0xC9CED6 : 0x9BE36A),
+               frameBottom = Colour::hex(locked ? 0x7D858F : 0x3FA22C),
+               border = Colour::hex(locked ? 0x5A616A : 0x2A7A1C),
+               faceTop = Colour::hex(locked ? 0x4C5563 : 0x2B7A27),
+               faceBottom = Colour::hex(locked ? 0x323945 : 0x1B551A);
+  glossyPanel(cr, 3, 3, 56, 56, 12, frameTop, frameBottom, border, 2);
+  const double fx = 7.5, fy = 7.5, fs = 47, fr = 8.5;
+  cairo_pattern_t* face = cairo_pattern_create_linear(0, fy, 0, fy + fs);
+  addStop(face, 0, faceTop);
+  addStop(face, 1, faceBottom);
+  roundedRectPath(cr, fx, fy, fs, fs, fr);
+  cairo_set_source(cr, face);
+  cairo_fill(cr);
+  cairo_pattern_destroy(face);
+  // Sunk into the frame: a shade along the face's top edge and a glint along its bottom.
+  roundedRectPath(cr, fx + 0.5, fy + 0.5, fs - 1, fs - 1, fr);
+  cairo_pattern_t* bevel = cairo_pattern_create_linear(0, fy, 0, fy + fs);
+  addStop(bevel, 0, Colour::hex(0x000000, 0.45));
+  addStop(bevel, 0.5, Colour::hex(0x000000, 0));
+  addStop(bevel, 1, Colour::hex(0xFFFFFF, 0.3));
+  cairo_set_source(cr, bevel);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(bevel);
+  if (locked) drawPadlock(cr, 31, 40, 21);
+  if (state == "bronz") drawMedal(cr, 49, 16, 9, kBronze);
+  if (state == "silver") drawMedal(cr, 49, 16, 9, kSilver);
+  if (state == "gold") drawMedal(cr, 49, 16, 9, kGold);
 }
 
 void drawMoreButton(Picture& pic) {
@@ -179,15 +219,28 @@ void drawCard(Picture& pic, Season season) {
       cairo_stroke(cr);
     }
   }
-  // A darker band behind the card's texts.
-  cairo_rectangle(cr, 0, h / 2 - 40, w, 70);
-  setColour(cr, Colour::hex(0x000000, 0.3));
-  cairo_fill(cr);
   cairo_restore(cr);
   roundedRectPath(cr, 6, 6, w - 12, h - 12, 20);
   setColour(cr, Colour::hex(0xFFFFFF, 0.9));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
+  // A dark ribbon across the card, its white edge too, behind the card's texts (the name, score and count
+  // lines, from 32 units above the card's middle to 27 below; the summer card is drawn 10 units higher):
+  // deep enough for their small white letters whatever the season paints beneath.
+  const double top = h / 2 - 44, bottom = h / 2 + 48, fade = 6, span = bottom - top + 2 * fade;
+  cairo_save(cr);
+  roundedRectPath(cr, 4.5, 4.5, w - 9, h - 9, 21.5);
+  cairo_clip(cr);
+  cairo_pattern_t* band = cairo_pattern_create_linear(0, top - fade, 0, bottom + fade);
+  addStop(band, 0, Colour::hex(0x0A1420, 0));
+  addStop(band, fade / span, Colour::hex(0x0A1420, 0.6));
+  addStop(band, 1 - fade / span, Colour::hex(0x0A1420, 0.6));
+  addStop(band, 1, Colour::hex(0x0A1420, 0));
+  cairo_rectangle(cr, 0, top - fade, w, span);
+  cairo_set_source(cr, band);
+  cairo_fill(cr);
+  cairo_pattern_destroy(band);
+  cairo_restore(cr);
 }
 
 void drawWorldLock(Picture& pic) {
