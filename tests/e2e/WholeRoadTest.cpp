@@ -152,7 +152,9 @@ TEST_F(WholeRoad, FromTheFirstStartThroughEveryRecordedLevelBackToTheMenu) {
   for (const auto& [key, score] : scores)
     EXPECT_NE(file.find(key + "=" + std::to_string(score) + ","), std::string::npos) << key;
   for (const auto& [key, medal] : medals)
-    if (medal != "none") EXPECT_NE(file.find(key + "=" + medal + ","), std::string::npos) << key;
+    if (medal != "none") {
+      EXPECT_NE(file.find(key + "=" + medal + ","), std::string::npos) << key;
+    }
 }
 
 TEST_F(WholeRoad, AResetFromTheMenuClearsTheProgressAndKeepsTheRestOfTheFile) {

@@ -62,7 +62,9 @@ TEST_F(Pictures, OnlyWholePicturesOfSaneSizePass) {
         Case{"zero.png", false}, Case{"wide.png", false}, Case{"missing.png", false}}) {
     std::string why;
     EXPECT_EQ(checkPicture(dir.file(c.file), why), c.ok) << c.file << ": " << why;
-    if (!c.ok) EXPECT_NE(why.find(c.file), std::string::npos) << why;
+    if (!c.ok) {
+      EXPECT_NE(why.find(c.file), std::string::npos) << why;
+    }
   }
 }
 

@@ -29,7 +29,10 @@ bool near(Rgb a, Rgb b, int tolerance = 40) {
 }
 
 std::string str(Rgb c) {
-  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+  // Appended piece by piece: GCC 12 sees a false overlap in "(" + std::string (-Wrestrict).
+  std::string s = "(";
+  s += std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+  return s;
 }
 
 /// A software renderer drawing on a surface of a window's size, which still shows an old white frame.

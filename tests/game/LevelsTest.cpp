@@ -153,7 +153,9 @@ TEST_F(LevelGrid, WorldOneLevelOneGoesThroughTheIntro) {
   app->touchEvent(TouchEvent::Phase::Began, 80, 50);
   EXPECT_EQ(vars().num("level"), 1);
   app->step();
-  if (!app->scenes.has("animation1")) EXPECT_EQ(app->scenes.current(), "levels");
+  if (!app->scenes.has("animation1")) {
+    EXPECT_EQ(app->scenes.current(), "levels");
+  }
   (void)g;
   // Level 1 of another world goes straight to play.
   grid(2);
@@ -185,7 +187,9 @@ TEST_F(LevelGrid, TheMenuMusicComesBackUnlessItPlays) {
     runTo(built + 2700);
     auto plays = trace.find({"\"op\":\"play\"", "\"channel\":1,", "menu"});
     ASSERT_EQ(plays.size(), c.starts ? 1u : 0u);
-    if (c.starts) EXPECT_NEAR(timeOf(plays[0]), built + 2600, 1);
+    if (c.starts) {
+      EXPECT_NEAR(timeOf(plays[0]), built + 2600, 1);
+    }
   }
 }
 

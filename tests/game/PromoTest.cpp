@@ -105,7 +105,9 @@ TEST_F(PromoBanner, NoBannerWhenAnythingFails) {
     ASSERT_TRUE(settle()) << c.what;
     EXPECT_FALSE(banner()) << c.what;
     EXPECT_FALSE(closeButton()) << c.what;
-    if (!group->removed()) EXPECT_EQ(group->y, 360) << c.what;
+    if (!group->removed()) {
+      EXPECT_EQ(group->y, 360) << c.what;
+    }
     EXPECT_EQ(count({"\"ev\":\"promo\""}), 0u) << c.what;
   }
 }
