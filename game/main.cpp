@@ -56,6 +56,10 @@ int main(int argc, char** argv) {
   if (!opts.dumpLevel.empty()) return dumpLevel(opts, std::move(deployment));
 
   tw::App app(opts);
+  if (!app.windowError().empty()) {
+    std::fprintf(stderr, "tumblewick: %s\n", app.windowError().c_str());
+    return 1;
+  }
   tw::game::registerScenes(app.scenes);
   if (!opts.startScene.empty() && !app.scenes.has(opts.startScene)) {
     std::fprintf(stderr, "tumblewick: --start: no screen \"%s\" in this build\n", opts.startScene.c_str());

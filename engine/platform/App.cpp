@@ -88,8 +88,8 @@ App::App(AppOptions opts) : opts_(std::move(opts)) {
   SDL_Init(0);
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   if (!opts_.headless)
-    window_ = Window::open("Tumblewick", opts_.windowWidth, opts_.windowHeight, opts_.fullscreen);
-  if (!opts_.headless && !window_) logLine("running without a window");
+    window_ =
+        Window::open("Tumblewick", opts_.windowWidth, opts_.windowHeight, opts_.fullscreen, &windowError_);
   displayScale_ = opts_.displayScale > 0 ? opts_.displayScale : window_ ? window_->displayScale() : 0.5;
   Assets::get().setDir(opts_.assetDir.empty() ? "." : opts_.assetDir);
   Assets::get().setHighResolution(displayScale_ <= 0.5);

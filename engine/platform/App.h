@@ -50,6 +50,9 @@ class App {
   /// Content units per device pixel (0.5 on a display with twice the pixels of the content area).
   double displayScale() const { return displayScale_; }
   bool headless() const { return !window_; }
+  /// Why the window asked for did not open (it names the cause and --headless); empty when it did, or
+  /// when none was asked for. A run without the window it asked for would go on unseen: don't run it.
+  const std::string& windowError() const { return windowError_; }
   const std::string& documentsDir() const { return documentsDir_; }
   const std::string& temporaryDir() const { return temporaryDir_; }
 
@@ -103,6 +106,7 @@ class App {
   AppOptions opts_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Window> window_;
+  std::string windowError_;
   double displayScale_ = 1;
   std::string documentsDir_, temporaryDir_;
   long long tick_ = 0;     // ticks of the game's time

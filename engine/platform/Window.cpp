@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
+#include "engine/platform/WindowChecks.h"
 #include "engine/platform/X11Placement.h"
 
 namespace tw {
@@ -19,26 +20,53 @@ bool savePng(SDL_Renderer* r, int w, int h, const std::string& file) {
   SDL_FreeSurface(s);
   return ok;
 }
+
+/// What a window manager's frame adds around a window, in pixels.
+struct Frame {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// A window of W x H in AREA with FRAME around it: centred, shrunk to fit. A window larger than the
+// desktop hangs off its edges, and the controls at them with it.
+SDL_Rect placeIn(const SDL_Rect& area, int w, int h, const Frame& f) {
+  const int innerW = area.w - f.left - f.right, innerH = area.h - f.top - f.bottom;
+  SDL_Rect r{0, 0, w, h};
+  fitWindowSize(r.w, r.h, innerW, innerH);
+  r.x = area.x + f.left + (innerW - r.w) / 2;
+  r.y = area.y + f.top + (innerH - r.h) / 2;
+  return r;
+}
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const std::string& title, int w, int h, bool fullscreen) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
-    logLine(std::string("no window: ") + SDL_GetError());
-    return nullptr;
-  }
+std::unique_ptr<Window> Window::open(const std::string& title, int w, int h, bool fullscreen,
+                                     std::string* why) {
+  std::string ignored;
+  std::string& reason = why ? *why : ignored;
+  bool up = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) == 0;
+  reason = invisibleWindowReason(displaySettingFromEnvironment(), up ? SDL_GetCurrentVideoDriver() : nullptr,
+                                 SDL_GetError());
+  if (!reason.empty()) return nullptr;
   SDL_DisableScreenSaver();  // the screen must not dim while the player tilts
   std::unique_ptr<Window> win(new Window());
   Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  win->win_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  // The usable area is the first display's, less its panels.
+  SDL_Rect& area = win->usable_;
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) area = {0, 0, 0, 0};
+  win->askedW_ = w;
+  win->askedH_ = h;
+  SDL_Rect at =
+      area.w > 0 ? placeIn(area, w, h, {}) : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h};
+  if (at.w != w || at.h != h) win->logFit(at, "");
+  win->win_ = SDL_CreateWindow(title.c_str(), at.x, at.y, at.w, at.h, flags);
   if (!win->win_) {
-    logLine(std::string("can't open a window: ") + SDL_GetError());
+    reason = windowFailure(std::string("can't open a window: ") + SDL_GetError());
     return nullptr;
   }
   win->ren_ = SDL_CreateRenderer(win->win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!win->ren_) win->ren_ = SDL_CreateRenderer(win->win_, -1, SDL_RENDERER_SOFTWARE);
   if (!win->ren_) {
-    logLine(std::string("can't draw in the window: ") + SDL_GetError());
+    reason = windowFailure(std::string("can't draw in the window: ") + SDL_GetError());
     return nullptr;
   }
   // The software renderer claims vsync but presents at once; the loop then paces itself.
@@ -47,7 +75,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int w, int h, boo
                 !(info.flags & SDL_RENDERER_SOFTWARE);
   win->renderer_ = std::make_unique<Renderer>(win->ren_, SDL_GetWindowPixelFormat(win->win_));
   SDL_Rect b = win->displayBounds();
-  win->windowed_ = {b.x + (b.w - w) / 2, b.y + (b.h - h) / 2, w, h};
+  win->windowed_ = area.w > 0 ? at : SDL_Rect{b.x + (b.w - w) / 2, b.y + (b.h - h) / 2, w, h};
   if (fullscreen && !windowManagerHonoursFullscreen(win->win_)) placeOnBareX11(win->win_, b);
   for (int i = 0; i < SDL_NumSensors(); ++i) {
     if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
@@ -79,6 +107,29 @@ SDL_Rect Window::displayBounds() const {
   int i = SDL_GetWindowDisplayIndex(win_);
   if (i < 0 || SDL_GetDisplayBounds(i, &b) != 0) SDL_GetWindowSize(win_, &b.w, &b.h);
   return b;
+}
+
+void Window::logFit(const SDL_Rect& at, const char* with) const {
+  logLine("a " + std::to_string(askedW_) + "x" + std::to_string(askedH_) + " window" + with +
+          " doesn't fit the display's usable " + std::to_string(usable_.w) + "x" + std::to_string(usable_.h) +
+          ": it opens at " + std::to_string(at.w) + "x" + std::to_string(at.h));
+}
+
+void Window::fitFrame() {
+  Frame f;
+  if (frameFitted_ || usable_.w <= 0 || (SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN) ||
+      SDL_GetWindowBordersSize(win_, &f.top, &f.left, &f.bottom, &f.right) != 0 ||
+      !(f.top || f.left || f.bottom || f.right))
+    return;
+  frameFitted_ = true;
+  SDL_Rect at = placeIn(usable_, askedW_, askedH_, f);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(win_, &w, &h);
+  if (at.w >= w && at.h >= h) return;
+  logFit(at, " with its frame");
+  windowed_ = at;
+  SDL_SetWindowSize(win_, at.w, at.h);
+  SDL_SetWindowPosition(win_, at.x, at.y);
 }
 
 void Window::toggleFullscreen() {
@@ -190,6 +241,8 @@ void Window::poll(App& app) {
         break;
     }
   }
+  // A window manager's frame is known only once the window is up, and must fit the desktop too.
+  fitFrame();
   if (sightChanged) {
     // Out of sight (minimised or hidden) is a phone app in the background. Where the window ends up counts,
     // not each event: X11 hides and shows a new window once as it maps it. The app ignores repeats.

@@ -13,8 +13,10 @@ class App;
 /// The real window: letterboxed content, input, gamepads, the accelerometer sensor where there is one.
 class Window {
  public:
-  /// Opens the window; nullptr (with one log line) when no video device is there.
-  static std::unique_ptr<Window> open(const std::string& title, int w, int h, bool fullscreen);
+  /// Opens the window, shrunk to fit the display's usable area; nullptr when no window the player could
+  /// see opens, with the reason (naming --headless) in WHY.
+  static std::unique_ptr<Window> open(const std::string& title, int w, int h, bool fullscreen,
+                                      std::string* why = nullptr);
   ~Window();
   /// Delivers pending input to APP.
   void poll(App& app);
@@ -37,6 +39,9 @@ class Window {
  private:
   Window() = default;
   SDL_Rect displayBounds() const;
+  /// Shrinks the window once a window manager's frame around it shows that it doesn't fit.
+  void fitFrame();
+  void logFit(const SDL_Rect& at, const char* with) const;
   SDL_Window* win_ = nullptr;
   SDL_Renderer* ren_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
@@ -45,6 +50,9 @@ class Window {
   bool mouseTilting_ = false;
   bool vsync_ = false;
   SDL_Rect windowed_{0, 0, 0, 0};  ///< where the window goes when fullscreen ends, in desktop pixels
+  SDL_Rect usable_{0, 0, 0, 0};    ///< the display's usable area (less its panels); empty when unknown
+  int askedW_ = 0, askedH_ = 0;    ///< the size asked for
+  bool frameFitted_ = false;
 };
 
 /// Draws ROOT with a software renderer at SCALE pixels per content unit and saves it as a PNG.

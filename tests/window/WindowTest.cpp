@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/display/Renderer.h"
 #include "tests/support/RunGame.h"
@@ -99,6 +100,50 @@ TEST(Window, TheSplashShowsInARealWindow) {
   EXPECT_GT(distinct, samples / 10);
 }
 
+// Without --headless, a run whose window nobody could see stops at once, before it touches the settings,
+// and says why; SDL_VIDEODRIVER set on purpose (as tests and benchmarks do) is the user's choice.
+TEST(Window, ARunWithNoDisplayToShowItsWindowOnStops) {
+  const char* unreachable = "unix:65123";  // a local socket only, which no X server here holds
+  if (std::ifstream("/tmp/.X11-unix/X65123")) GTEST_SKIP() << "an X server holds display 65123";
+  struct Case {
+    const char* what;
+    std::string env;
+    int status;
+    std::vector<const char*> says;
+  } cases[] = {
+      {"no display",
+       "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+       1,
+       {"neither DISPLAY nor WAYLAND_DISPLAY is set", "--headless"}},
+      {"empty display variables",
+       "-u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY=",
+       1,
+       {"neither DISPLAY nor WAYLAND_DISPLAY is set", "--headless"}},
+      {"a display out of reach",
+       std::string("-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=") + unreachable,
+       1,
+       {"can't reach the display DISPLAY=unix:65123", "--headless"}},
+      {"a driver that isn't there",
+       "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=nosuch",
+       1,
+       {"SDL_VIDEODRIVER=nosuch", "--headless"}},
+      {"offscreen on purpose", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen", 0, {}},
+      {"dummy on purpose", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy", 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    std::string out;
+    // Drawn in software, as the other window tests: Mesa's EGL, which SDL loads otherwise, leaks.
+    int rc = runGame(
+        "--data-dir " + dir.file("data") + " --cache-dir " + dir.file("cache") + " --run-for 300", &out,
+        "env " + c.env + " SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0");
+    EXPECT_EQ(rc, c.status) << out;
+    for (const char* part : c.says) EXPECT_NE(out.find(part), std::string::npos) << out;
+    EXPECT_EQ(std::ifstream(dir.file("data/data.txt")).good(), c.status == 0) << out;
+  }
+}
+
 struct WindowSize {
   int w, h;
 };
@@ -132,6 +177,45 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowedScreenshot,
                            return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
                          });
 
+/// Runs the level with ARGS in a fresh X server of SCREEN's size with no window manager: the game's
+/// screenshot at 1500 ms goes to SHOT, and the X server's whole screen, dumped just after it, to DUMP.
+/// Returns the exit status; the console output in OUT.
+int runAndDumpTheScreen(const TempDir& dir, const std::string& args, WindowSize screen,
+                        const std::string& shot, const std::string& dump, std::string& out) {
+  const std::string script = dir.file("run.sh");
+  std::ofstream(script) << "'" << TW_BINARY << "' --data-dir " << dir.file("data") << " --cache-dir "
+                        << dir.file("cache") << " " << args << " " << kLevelRun
+                        << "--run-for 2500 --screenshot 1500:" << shot << " &\n"
+                        << "pid=$!\n"
+                        << "while [ ! -s " << shot << " ] && kill -0 $pid 2>/dev/null; do sleep 0.02; done\n"
+                        << "xwd -root -silent -out " << dump << "\n"
+                        << "wait $pid\n";
+  return runCommand(xvfb(screen.w, screen.h) + " sh " + script + " 2>&1", &out);
+}
+
+// A window asked larger than the desktop opens as the largest 3:2 that fits it, whole on the screen.
+TEST(Window, AWindowLargerThanTheScreenShrinksToFit) {
+  if (!have("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!have("xwd")) GTEST_SKIP() << "xwd is not installed (Debian package x11-apps)";
+  TempDir dir;
+  Picture ref = headlessReference(dir, 1500);
+  ASSERT_TRUE(ref);
+  const std::string shot = dir.file("game.png"), dump = dir.file("root.xwd");
+  std::string out;
+  ASSERT_EQ(runAndDumpTheScreen(dir, "--window 1920x1080", {1280, 800}, shot, dump, out), 0) << out;
+  EXPECT_NE(out.find("a 1920x1080 window doesn't fit the display's usable 1280x800: it opens at 1200x800"),
+            std::string::npos)
+      << out;
+  Picture game = Picture::png(shot), root = Picture::xwd(dump);
+  ASSERT_TRUE(game) << out;
+  ASSERT_TRUE(root) << out;
+  ASSERT_EQ(game.w(), 1200);
+  ASSERT_EQ(game.h(), 800);
+  expectLetterboxed(game, {0, 0, 1200, 800}, ref, "the game's screenshot");
+  // Centred on the screen, the whole content shows: the dump is taken a few frames later.
+  EXPECT_LT(contentDifference(root, {40, 0, 1200, 800}, ref), 12);
+}
+
 class BareXFullscreen : public ::testing::TestWithParam<WindowSize> {};
 
 // With no window manager to carry out the request, --fullscreen still covers the whole screen, and what
@@ -143,21 +227,9 @@ TEST_P(BareXFullscreen, CoversTheScreenWithTheContentLetterboxed) {
   TempDir dir;
   Picture ref = headlessReference(dir, 1500);
   ASSERT_TRUE(ref);
-  const std::string shot = dir.file("game.png"), dump = dir.file("root.xwd"), script = dir.file("run.sh");
-  std::ofstream(script) << "'" << TW_BINARY << "' --data-dir " << dir.file("data") << " --cache-dir "
-                        << dir.file("cache") << " --fullscreen " << kLevelRun
-                        << "--run-for 2500 --screenshot 1500:" << shot << " &\n"
-                        << "pid=$!\n"
-                        << "while [ ! -s " << shot << " ] && kill -0 $pid 2>/dev/null; do sleep 0.02; done\n"
-                        << "xwd -root -silent -out " << dump << "\n"
-                        << "wait $pid\n";
-  std::string cmd = xvfb(screen.w, screen.h) + " sh " + script + " 2>&1";
+  const std::string shot = dir.file("game.png"), dump = dir.file("root.xwd");
   std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    ASSERT_EQ(pclose(p), 0) << out;
-  }
+  ASSERT_EQ(runAndDumpTheScreen(dir, "--fullscreen", screen, shot, dump, out), 0) << out;
   SDL_Rect l = Renderer::letterboxIn(screen.w, screen.h);
   Picture game = Picture::png(shot), root = Picture::xwd(dump);
   ASSERT_TRUE(game) << out;
