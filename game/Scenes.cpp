@@ -16,20 +16,47 @@
 
 namespace tw::game {
 
+namespace {
+
+template <class S>
+std::unique_ptr<Scene> make() {
+  return std::make_unique<S>();
+}
+
+struct SceneEntry {
+  const char* name;
+  SceneManager::Factory factory;
+};
+
+const std::vector<SceneEntry>& entries() {
+  static const std::vector<SceneEntry> all = {
+      {"splash_screen", make<SplashScreen>},
+      {"languages", make<Languages>},
+      {"main_menu", make<MainMenu>},
+      {"worlds", make<Worlds>},
+      {"levels", make<Levels>},
+      {"animation1", make<Intro>},
+      {"arcade", make<Arcade>},
+      {"result", make<Result>},
+      {"endscreen", make<EndScreen>},
+      {"info", make<Credits>},
+      {"more_games", make<MoreGames>},
+      {"games", make<Games>},
+      {"tutorial1", make<Tutorial>},
+  };
+  return all;
+}
+
+}  // namespace
+
 void registerScenes(SceneManager& scenes) {
-  scenes.registerScene("splash_screen", [] { return std::make_unique<SplashScreen>(); });
-  scenes.registerScene("languages", [] { return std::make_unique<Languages>(); });
-  scenes.registerScene("arcade", [] { return std::make_unique<Arcade>(); });
-  scenes.registerScene("result", [] { return std::make_unique<Result>(); });
-  scenes.registerScene("levels", [] { return std::make_unique<Levels>(); });
-  scenes.registerScene("worlds", [] { return std::make_unique<Worlds>(); });
-  scenes.registerScene("more_games", [] { return std::make_unique<MoreGames>(); });
-  scenes.registerScene("games", [] { return std::make_unique<Games>(); });
-  scenes.registerScene("main_menu", [] { return std::make_unique<MainMenu>(); });
-  scenes.registerScene("animation1", [] { return std::make_unique<Intro>(); });
-  scenes.registerScene("endscreen", [] { return std::make_unique<EndScreen>(); });
-  scenes.registerScene("info", [] { return std::make_unique<Credits>(); });
-  scenes.registerScene("tutorial1", [] { return std::make_unique<Tutorial>(); });
+  for (const SceneEntry& e : entries()) scenes.registerScene(e.name, e.factory);
+}
+
+std::vector<std::string> sceneNames() {
+  std::vector<std::string> names;
+  for (const SceneEntry& e : entries()) names.push_back(e.name);
+  return names;
 }
 
 }  // namespace tw::game

@@ -40,7 +40,7 @@ int dumpLevel(tw::AppOptions opts, tw::game::Deployment deployment) {
 
 int main(int argc, char** argv) {
   tw::AppOptions opts;
-  if (int rc = tw::parseCommandLine(argc, argv, opts); rc >= 0) return rc;
+  if (int rc = tw::parseCommandLine(argc, argv, opts, tw::game::sceneNames()); rc >= 0) return rc;
   if (opts.assetDir.empty()) opts.assetDir = fromEnv("TUMBLEWICK_ASSET_DIR", TW_DEFAULT_ASSET_DIR);
   // A file named on purpose must read; the default one may be missing.
   bool configGiven = !opts.configFile.empty() || !fromEnv("TUMBLEWICK_CONFIG", "").empty();
@@ -61,10 +61,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   tw::game::registerScenes(app.scenes);
-  if (!opts.startScene.empty() && !app.scenes.has(opts.startScene)) {
-    std::fprintf(stderr, "tumblewick: --start: no screen \"%s\" in this build\n", opts.startScene.c_str());
-    return 2;
-  }
   tw::ServiceLog::setFolder(app.documentsDir());
   tw::game::Shell shell(app, std::move(deployment));
   shell.start(opts.startScene.empty() ? "splash_screen" : opts.startScene);

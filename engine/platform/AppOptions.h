@@ -31,9 +31,10 @@ struct AppOptions {
 };
 
 /// Parses ARGV into OPTS and reads the script it names. Returns -1 to go on, or the exit status (0 after
-/// --help; 2 on a bad option or a script that can't be read or holds a bad line, with the message written
-/// to stderr).
-int parseCommandLine(int argc, char** argv, AppOptions& opts);
+/// --help; 2 on a bad option, a --start that names none of SCREENS, or a script that can't be read or
+/// holds a bad line, with the message written to stderr). --help and a bad --start list SCREENS; an
+/// empty SCREENS takes any name.
+int parseCommandLine(int argc, char** argv, AppOptions& opts, const std::vector<std::string>& screens = {});
 
 /// The usage text of --help.
 const char* usageText();

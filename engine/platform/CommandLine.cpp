@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/platform/AppOptions.h"
 
@@ -25,7 +27,8 @@ const char* usageText() {
          "  --screenshot MS:FILE    save a PNG of the screen at MS (repeatable; works headless)\n"
          "  --trace FILE            write the run's trace, one JSON object a line\n"
          "  --dump-level W-L        print the level as built, as JSON, and exit\n"
-         "  --window WxH            window size in pixels, 160x120 to 8192x8192 (default 960x640)\n"
+         "  --window WxH            window size in pixels, 160x120 to 8192x8192 (default 960x640); one\n"
+         "                          larger than the screen opens as the largest 3:2 that fits\n"
          "  --help                  this text\n";
 }
 
@@ -59,6 +62,12 @@ bool parseMs(const std::string& s, double& out) {
   return parseDecimal(s, out) && out >= 0 && out <= kScriptMaxMs;
 }
 
+std::string joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
+}
+
 int bad(const std::string& msg) {
   std::fprintf(stderr, "tumblewick: %s\n(try --help)\n", msg.c_str());
   return 2;
@@ -66,7 +75,7 @@ int bad(const std::string& msg) {
 
 }  // namespace
 
-int parseCommandLine(int argc, char** argv, AppOptions& o) {
+int parseCommandLine(int argc, char** argv, AppOptions& o, const std::vector<std::string>& screens) {
   const std::string msRange =
       "milliseconds from 0 to " + std::to_string(static_cast<long long>(kScriptMaxMs));
   for (int i = 1; i < argc; ++i) {
@@ -79,6 +88,7 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
     std::string v;
     if (a == "--help" || a == "-h") {
       std::fputs(usageText(), stdout);
+      if (!screens.empty()) std::printf("screens for --start: %s\n", joined(screens).c_str());
       return 0;
     } else if (a == "--headless") {
       o.headless = true;
@@ -99,8 +109,10 @@ int parseCommandLine(int argc, char** argv, AppOptions& o) {
         o.scriptFile = v;
       else if (a == "--trace")
         o.traceFile = v;
-      else
+      else if (screens.empty() || std::find(screens.begin(), screens.end(), v) != screens.end())
         o.startScene = v;
+      else
+        return bad("--start: no screen \"" + v + "\"; the screens are " + joined(screens));
     } else if (a == "--seed") {
       unsigned long long n;
       if (!value(v) || !parseWhole(v, UINT64_MAX, n))

@@ -79,5 +79,18 @@ TEST(CommandLine, BadOptionsExitWithStatusTwo) {
   EXPECT_NE(help.find("--screenshot"), std::string::npos);
 }
 
+// Help and a --start that names no screen list the screens; a bad name stops the run before any window.
+TEST(CommandLine, HelpAndABadStartListTheScreens) {
+  const std::string screens =
+      "splash_screen, languages, main_menu, worlds, levels, animation1, arcade, result";
+  std::string help, bad, windowless;
+  EXPECT_EQ(runGame("--help", &help), 0);
+  EXPECT_NE(help.find("screens for --start: " + screens), std::string::npos) << help;
+  EXPECT_EQ(runGame("--start menu --headless", &bad), 2);
+  EXPECT_NE(bad.find("no screen \"menu\"; the screens are " + screens), std::string::npos) << bad;
+  EXPECT_EQ(runGame("--start menu", &windowless, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"), 2)
+      << windowless;
+}
+
 }  // namespace
 }  // namespace tw::test
