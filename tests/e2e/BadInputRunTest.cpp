@@ -13,13 +13,7 @@ namespace {
 
 // Runs the level tool with ARGS; its exit status, and its console output in OUT.
 int runLeveltool(const std::string& args, std::string& out) {
-  std::string cmd = "'" + std::string(TW_BUILD_DIR) + "/leveltool' " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return -1;
-  char buf[4096];
-  for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  int st = pclose(p);
-  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return runCommand("'" + std::string(TW_BUILD_DIR) + "/leveltool' " + args + " 2>&1", &out);
 }
 
 std::string folders(const TempDir& dir) {
@@ -93,6 +87,33 @@ TEST(BadInputRun, LeveltoolNamesALevelThatHasNoBlock) {
     std::string out;
     EXPECT_EQ(runLeveltool(c.args, out), 2) << c.args;
     EXPECT_NE(out.find(c.says), std::string::npos) << c.args << " -> " << out;
+  }
+}
+
+// A tool called wrongly fails, so that a script calling it stops; asked for help, it succeeds.
+TEST(BadInputRun, ToolsPrintTheirUsageAndFailUnlessAskedForHelp) {
+  TempDir dir;
+  struct Case {
+    const char* tool;
+    const char* args;
+    int status;
+    bool onStdout;  // else on stderr, with nothing on stdout
+  } cases[] = {
+      {"leveltool", "", 2, false},        {"leveltool", "--help", 0, true}, {"leveltool", "-h", 0, true},
+      {"leveltool", "solve", 2, false},   {"artbake", "", 2, false},        {"artbake", "--help", 0, true},
+      {"artbake", "--bogus x", 2, false},
+  };
+  for (const Case& c : cases) {
+    const std::string err = dir.file("stderr.txt"), what = std::string(c.tool) + " " + c.args;
+    std::string out;
+    int rc =
+        runCommand("'" + std::string(TW_BUILD_DIR) + "/" + c.tool + "' " + c.args + " 2>'" + err + "'", &out);
+    EXPECT_EQ(rc, c.status) << what;
+    const std::string usage = std::string("usage: ") + c.tool;
+    EXPECT_NE((c.onStdout ? out : readFile(err)).find(usage), std::string::npos) << what << ": " << out;
+    if (!c.onStdout) {
+      EXPECT_EQ(out, "") << what;
+    }
   }
 }
 

@@ -17,8 +17,8 @@
 
 namespace {
 
-void usage() {
-  std::fprintf(stderr,
+void usage(FILE* to) {
+  std::fprintf(to,
                "usage: artbake [--list] [--jobs N] [--only TEXT] OUTDIR\n"
                "  --list     print every file baked with its size\n"
                "  --jobs N   threads to bake with (default: all cores)\n"
@@ -40,17 +40,17 @@ int main(int argc, char** argv) {
     } else if (a == "--only" && i + 1 < argc) {
       only = argv[++i];
     } else if (a == "--help" || a == "-h") {
-      usage();
+      usage(stdout);
       return 0;
     } else if (!a.empty() && a[0] != '-' && outDir.empty()) {
       outDir = a;
     } else {
-      usage();
+      usage(stderr);
       return 2;
     }
   }
   if (outDir.empty()) {
-    usage();
+    usage(stderr);
     return 2;
   }
   std::error_code ec;

@@ -21,17 +21,19 @@ namespace {
 
 using namespace tw;
 
+const char* const kUsage =
+    "usage: leveltool check [W-L ...]          check levels against the builder's rules (all by default)\n"
+    "       leveltool solve W-L [--write]       search a winning tilt plan; --write records it\n"
+    "       leveltool solve --all [--world W] [--write]\n"
+    "                                           the same for every level of every world (or of world W)\n"
+    "       leveltool scores [--world W]        the recorded plans' scores against the medal thresholds\n"
+    "       leveltool replay W-L [FILE] [--seed N]\n"
+    "                                           play the recorded (or given) plan and report\n"
+    "       leveltool shapes W-L FILE.png       the board with its physics shapes drawn over it\n";
+
+// A usage error: the usage on stderr, and the status that tells a script the call was wrong.
 int usage() {
-  std::fputs(
-      "usage: leveltool check [W-L ...]          check levels against the builder's rules (all by default)\n"
-      "       leveltool solve W-L [--write]       search a winning tilt plan; --write records it\n"
-      "       leveltool solve --all [--world W] [--write]\n"
-      "                                           the same for every level of worlds 1 and 2 (or of W)\n"
-      "       leveltool scores [--world W]        the recorded plans' scores against the medal thresholds\n"
-      "       leveltool replay W-L [FILE] [--seed N]\n"
-      "                                           play the recorded (or given) plan and report\n"
-      "       leveltool shapes W-L FILE.png       the board with its physics shapes drawn over it\n",
-      stderr);
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
@@ -70,6 +72,10 @@ std::string describe(const tools::PlayResult& r) {
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   std::string cmd = argv[1];
+  if (cmd == "--help" || cmd == "-h") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   std::vector<std::string> args(argv + 2, argv + argc);
   int w = 0, l = 0;
 
