@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,22 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string lastError() { return std::strerror(errno); }
-
-bool writeAll(int fd, std::string_view text, std::string& error) {
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? lastError() : "nothing written";
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -85,38 +68,6 @@ FileRead readCapped(const fs::path& path, std::size_t cap) {
   return r;
 }
 
-std::optional<fs::path> writeNewFile(const fs::path& wanted, std::string_view text, std::string& error) {
-  fs::path used = wanted;
-  // unlink takes away a leftover link itself, never what it points to; O_EXCL refuses anything
-  // that appears at the name in between, links included.
-  ::unlink(wanted.c_str());
-  int fd = ::open(wanted.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0 && errno == EEXIST) {
-    // Something that can't be removed (a folder) holds the name: a unique one in the same folder.
-    std::string pattern = wanted.string() + ".XXXXXX";
-    fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd >= 0) used = pattern;
-  }
-  if (fd < 0) {
-    error = lastError();
-    return std::nullopt;
-  }
-  bool ok = writeAll(fd, text, error);
-  if (ok && ::fsync(fd) != 0) {
-    error = lastError();
-    ok = false;
-  }
-  if (::close(fd) != 0 && ok) {
-    error = lastError();
-    ok = false;
-  }
-  if (!ok) {
-    ::unlink(used.c_str());
-    return std::nullopt;
-  }
-  return used;
-}
-
 bool keepAside(const fs::path& path, const fs::path& to, std::string& error) {
   if (::link(path.c_str(), to.c_str()) == 0) return true;
 #ifdef RENAME_NOREPLACE
@@ -129,13 +80,6 @@ bool keepAside(const fs::path& path, const fs::path& to, std::string& error) {
   if (::rename(path.c_str(), to.c_str()) == 0) return true;
   error = lastError();
   return false;
-}
-
-void syncFolder(const fs::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace tw::game

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <string_view>
+
+#include "engine/io/FileWrite.h"
 
 namespace tw::game {
 
@@ -20,19 +20,9 @@ struct FileRead {
 /// folder isn't one); Failed for anything else that can't be read, a folder or a pipe included.
 FileRead readCapped(const std::filesystem::path& path, std::size_t cap);
 
-/// Writes TEXT to a new file named WANTED, synced and closed. A leftover at WANTED is removed
-/// first and the file is created new, so neither the leftover nor a link put there is written
-/// through; when WANTED can't be freed, a unique name beside it is used instead. The name used,
-/// or nothing with ERROR set.
-std::optional<std::filesystem::path> writeNewFile(const std::filesystem::path& wanted, std::string_view text,
-                                                  std::string& error);
-
 /// Gives the file at PATH the further name TO, which must be free: a hard link, so the name PATH
 /// can then be replaced with no moment where it is missing; what can't be linked (a folder) is
 /// moved instead.
 bool keepAside(const std::filesystem::path& path, const std::filesystem::path& to, std::string& error);
-
-/// Makes the names just made in FOLDER durable; best effort.
-void syncFolder(const std::filesystem::path& folder);
 
 }  // namespace tw::game
