@@ -1,9 +1,8 @@
 #include "engine/platform/Window.h"
 
-#include <SDL_image.h>
-
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
+#include "engine/platform/PngFile.h"
 #include "engine/platform/WindowChecks.h"
 #include "engine/platform/X11Placement.h"
 
@@ -14,9 +13,10 @@ bool savePng(SDL_Renderer* r, int w, int h, const std::string& file) {
   // No alpha channel: what a window shows is opaque, bars included.
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
   if (!s) return false;
+  std::string error = "can't read the window's pixels";
   bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0 &&
-            IMG_SavePNG(s, file.c_str()) == 0;
-  if (!ok) logLine("can't save screenshot " + file + ": " + SDL_GetError());
+            savePngFile(s, file, error);
+  if (!ok) logLine("can't save screenshot " + file + ": " + error);
   SDL_FreeSurface(s);
   return ok;
 }
@@ -275,8 +275,9 @@ bool renderOffscreen(Group& root, const std::string& file, int scale) {
       renderer.draw(root);
     }
     SDL_RenderPresent(r);
-    ok = IMG_SavePNG(s, file.c_str()) == 0;
-    if (!ok) logLine("can't save screenshot " + file + ": " + IMG_GetError());
+    std::string error;
+    ok = savePngFile(s, file, error);
+    if (!ok) logLine("can't save screenshot " + file + ": " + error);
     SDL_DestroyRenderer(r);
   }
   SDL_FreeSurface(s);
