@@ -1,10 +1,16 @@
 #include "engine/platform/Services.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/io/FileWrite.h"
 
 namespace tw {
 
@@ -17,9 +23,65 @@ std::set<std::string>& failingSet() {
   static std::set<std::string> s;
   return s;
 }
+// The log that last refused a line: said once, not on every call.
+std::string& refusedLog() {
+  static std::string f;
+  return f;
+}
+
+// Why PATH can't take a line, for an open that failed (a link, a pipe, a folder) or a file it found.
+std::string unfitReason(const std::string& path, int openErrno) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return std::strerror(openErrno);
+  if (S_ISLNK(st.st_mode)) return "is a link";
+  if (S_ISDIR(st.st_mode)) return "is a folder";
+  if (!S_ISREG(st.st_mode)) return "is not a regular file";
+  if (st.st_nlink != 1) return "has other names (a hard link)";
+  return std::strerror(openErrno);
+}
+
+// Opened as the settings file is written: never through a link, only a regular file of its own, and
+// never waiting on a pipe (O_NONBLOCK makes one without a reader fail at once).
+int openLog(const std::string& path, std::string& why) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    why = unfitReason(path, errno);
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+    why = unfitReason(path, errno);
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Appends LINE, first moving a log that would grow past ServiceLog::kMaxBytes to "services.log.1".
+bool appendLine(const std::string& path, const std::string& line, std::string& why) {
+  int fd = openLog(path, why);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0 &&
+      static_cast<std::size_t>(st.st_size) + line.size() > ServiceLog::kMaxBytes) {
+    ::close(fd);
+    if (::rename(path.c_str(), (path + ".1").c_str()) != 0) {
+      why = std::string("can't be moved to services.log.1 (") + std::strerror(errno) + ")";
+      return false;
+    }
+    fd = openLog(path, why);
+    if (fd < 0) return false;
+  }
+  const bool ok = writeAll(fd, line, why);
+  ::close(fd);
+  return ok;
+}
 }  // namespace
 
-void ServiceLog::setFolder(const std::string& f) { folder() = f; }
+void ServiceLog::setFolder(const std::string& f) {
+  folder() = f;
+  refusedLog().clear();
+}
 void ServiceLog::setFailing(const std::string& service, bool on) {
   if (on)
     failingSet().insert(service);
@@ -35,16 +97,19 @@ bool ServiceLog::record(const std::string& service, const std::string& call,
   ev.str("service", service).str("call", call).strs("args", args);
   if (!ok) ev.str("result", "failed");
   if (!folder().empty()) {
-    if (std::FILE* f = std::fopen((folder() + "/services.log").c_str(), "a")) {
-      std::string line = service;
+    std::string line = service;
+    line += ' ';
+    line += call;
+    for (auto& a : args) {
       line += ' ';
-      line += call;
-      for (auto& a : args) {
-        line += ' ';
-        line += Trace::quote(a);
-      }
-      std::fprintf(f, "%s%s\n", line.c_str(), ok ? "" : " (failed)");
-      std::fclose(f);
+      line += Trace::quote(a);
+    }
+    line += ok ? "\n" : " (failed)\n";
+    const std::string path = folder() + "/services.log";
+    std::string why;
+    if (!appendLine(path, line, why) && refusedLog() != path) {
+      refusedLog() = path;
+      logLine(path + " " + why + ": service calls go to the trace only");
     }
   }
   return ok;

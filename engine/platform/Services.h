@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -6,8 +7,12 @@ namespace tw {
 
 /// Stand-ins for the outside services: each records what it was asked to the trace and to
 /// "services.log" in the documents folder, and can be told to fail for tests. Secrets are never recorded.
+/// The log is a regular file of its own, never written through a link; one that would grow past
+/// kMaxBytes becomes "services.log.1" (replacing the one before) and a new one starts.
 class ServiceLog {
  public:
+  static constexpr std::size_t kMaxBytes = 256u << 10;
+
   /// Records CALL of SERVICE with ARGS; false while the service is set to fail.
   static bool record(const std::string& service, const std::string& call,
                      const std::vector<std::string>& args);
