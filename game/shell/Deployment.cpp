@@ -1,6 +1,8 @@
 #include "game/shell/Deployment.h"
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/io/TextFile.h"
@@ -8,6 +10,16 @@
 namespace tw::game {
 
 namespace {
+// Taken out of the environment as it is read, so that no process the game starts (the desktop's opener,
+// the browser) inherits it: the deployment that read it holds the only copy.
+std::optional<std::string> takeGameNetworkSecret() {
+  const char* s = std::getenv("TUMBLEWICK_GAME_NETWORK_SECRET");
+  if (!s) return std::nullopt;
+  std::string secret = s;
+  ::unsetenv("TUMBLEWICK_GAME_NETWORK_SECRET");
+  return secret;
+}
+
 std::string trim(const std::string& s) {
   auto b = s.find_first_not_of(" \t\r");
   auto e = s.find_last_not_of(" \t\r");
@@ -52,7 +64,7 @@ Deployment Deployment::load(const std::string& path, std::string* error) {
         logLine(path + ":" + std::to_string(n) + ": longer than " + std::to_string(kMaxLine) +
                 " characters, skipped");
       });
-  if (const char* s = std::getenv("TUMBLEWICK_GAME_NETWORK_SECRET")) d.values_["gameNetworkSecret"] = s;
+  if (auto secret = takeGameNetworkSecret()) d.values_["gameNetworkSecret"] = std::move(*secret);
   return d;
 }
 

@@ -13,9 +13,10 @@ class Deployment {
   static constexpr std::size_t kMaxLine = 4096;
 
   /// Built-in defaults, overlaid by the file at PATH when it reads (a bad or over-long line is logged
-  /// and skipped), then by TUMBLEWICK_GAME_NETWORK_SECRET for the one secret. A file that can't be read
-  /// (missing, not a regular file, larger than kMaxBytes) leaves the defaults: it is logged, or, when
-  /// ERROR is given, reported there instead.
+  /// and skipped), then by TUMBLEWICK_GAME_NETWORK_SECRET for the one secret, which is taken out of the
+  /// environment as it is read (a later load finds none). A file that can't be read (missing, not a regular
+  /// file, larger than kMaxBytes) leaves the defaults: it is logged, or, when ERROR is given, reported
+  /// there instead.
   static Deployment load(const std::string& path, std::string* error = nullptr);
   /// The value of KEY, or "" when unset.
   std::string get(const std::string& key) const;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -54,6 +56,24 @@ TEST(Deployment, AnOverLongLineIsSkippedAndTheRestStillReads) {
   EXPECT_EQ(d.get("makerSite"), "http://www.quellmar.com");
   EXPECT_EQ(d.get("fanPage"), std::string(Deployment::kMaxLine - 8, 'f'));
   EXPECT_EQ(d.get("feedHost"), "http://feeds.example.com");
+}
+
+// Every process the game starts (the desktop's opener, then the browser) inherits the environment: a
+// fake opener first in PATH once printed the secret.
+TEST(Deployment, TheSecretLeavesTheEnvironmentOnceRead) {
+  TempDir dir;
+  const std::string dump = dir.file("env.txt");
+  setenv("TUMBLEWICK_GAME_NETWORK_SECRET", "s3cret-of-the-game-network", 1);
+  const Deployment d = Deployment::load("");
+  EXPECT_EQ(d.get("gameNetworkSecret"), "s3cret-of-the-game-network");
+  EXPECT_EQ(std::getenv("TUMBLEWICK_GAME_NETWORK_SECRET"), nullptr);
+  ASSERT_EQ(std::system(("env > '" + dump + "'").c_str()), 0);
+  std::ifstream in(dump);
+  const std::string seen((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(seen.find("PATH="), std::string::npos) << "the child's environment was not written";
+  EXPECT_EQ(seen.find("s3cret"), std::string::npos);
+  EXPECT_EQ(seen.find("TUMBLEWICK_GAME_NETWORK_SECRET"), std::string::npos);
+  unsetenv("TUMBLEWICK_GAME_NETWORK_SECRET");
 }
 
 }  // namespace
