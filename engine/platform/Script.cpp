@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "engine/io/TextFile.h"
 
@@ -60,6 +61,23 @@ const std::map<std::string, Verb>& verbs() {
   return kVerbs;
 }
 
+// The script's own bytes as a message can carry them: a NUL would end the message, other control
+// bytes would garble the console.
+std::string escapeControlBytes(std::string_view text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7f) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 std::string number(double v) {
   std::ostringstream o;
   o.precision(15);
@@ -110,12 +128,13 @@ std::string readStep(const std::vector<std::string>& w, ScriptStep& step) {
 
 bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
   std::vector<ScriptStep> read;
-  std::string why;
+  std::string why, badLine;
   int at = 0;
   forEachLine(
       text, kScriptMaxLine,
       [&](int lineNo, std::string raw) {
         if (at) return;
+        badLine = raw;
         auto hash = raw.find('#');
         if (hash != std::string::npos) raw.resize(hash);
         std::istringstream words(raw);
@@ -133,10 +152,12 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
       [&](int lineNo) {
         if (at) return;
         at = lineNo;
+        badLine.clear();  // too long to show
         why = "longer than " + std::to_string(kScriptMaxLine) + " characters";
       });
   if (at) {
-    error = "line " + std::to_string(at) + ": " + why;
+    error = "line " + std::to_string(at) + ": " + escapeControlBytes(why);
+    if (!badLine.empty()) error += ", in: " + escapeControlBytes(badLine);
     return false;
   }
   std::stable_sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a.t < b.t; });

@@ -60,6 +60,27 @@ TEST(Script, RefusesEveryValueOutOfRangeNamingItsLine) {
   }
 }
 
+// A NUL byte once ended the message where it stood ("\"1"), and other control bytes garbled the console:
+// the message shows the line, every control byte written as \xNN.
+TEST(Script, AMessageShowsTheBadLineWithItsControlBytesEscaped) {
+  struct Case {
+    std::string line;
+    const char* says;
+  } cases[] = {
+      {std::string("0 tilt 1\0x 0", 12), "\"1\\x00x\" is not a finite number, in: 0 tilt 1\\x00x 0"},
+      {std::string("0 ju\0mp", 7), "unknown verb \"ju\\x00mp\", in: 0 ju\\x00mp"},
+      {"0 tilt 1\x1b[2J 0", "\"1\\x1b[2J\" is not a finite number"},
+      {"0 key down Left\x7f", "unknown key \"Left\\x7f\""},
+      {"0 tilt 1 0 \x01", "takes 2 words, in: 0 tilt 1 0 \\x01"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = parseError("0 exit\n" + c.line + "\n");
+    EXPECT_NE(error.find("line 2: "), std::string::npos) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    for (unsigned char ch : error) EXPECT_TRUE(ch >= 0x20 && ch != 0x7f) << error;
+  }
+}
+
 TEST(Script, ReadsNumbersAndSpellsKeysAsSdlDoes) {
   struct Case {
     const char* line;
