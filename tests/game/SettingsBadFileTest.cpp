@@ -1,4 +1,5 @@
 #include "tests/game/SettingsFixture.h"
+#include "tests/support/Unprivileged.h"
 
 namespace tw::game {
 namespace {
@@ -37,21 +38,22 @@ std::string withPiece(const std::string& text, const std::string& from, const st
 enum class Holds { Newer, Older, Either, Defaults };         // each key after the load
 enum class Backup { Older, Newer, Defaults, None, Folder };  // the backup after the next save
 
+struct BadFileCase {
+  const char* name;
+  void (*breakIt)(const Disk&);
+  LoadResult result;
+  Holds holds;
+  std::vector<std::pair<std::string, std::string>> keys;  // key and text form, over HOLDS
+  const char* logged;                                     // in the one line the load logs
+  Backup backupAfter;
+  bool keptAside = false;  // the unreadable file stays beside as "data.txt.unreadable"
+  void (*alsoCheck)(const Disk&) = nullptr;
+  bool needsNonRoot = false;  // root reads any file
+};
+
 // Every way the folder was found broken: what the load makes of it and what the next save leaves.
-TEST_F(SettingsFileTest, BadFilesNeverCostTheStoredProgress) {
-  struct Case {
-    const char* name;
-    void (*breakIt)(const Disk&);
-    LoadResult result;
-    Holds holds;
-    std::vector<std::pair<std::string, std::string>> keys;  // key and text form, over HOLDS
-    const char* logged;                                     // in the one line the load logs
-    Backup backupAfter;
-    bool keptAside = false;  // the unreadable file stays beside as "data.txt.unreadable"
-    void (*alsoCheck)(const Disk&) = nullptr;
-    bool needsNonRoot = false;  // root reads any file
-  };
-  const Case cases[] = {
+const std::vector<BadFileCase>& badFileCases() {
+  static const std::vector<BadFileCase> cases = {
       {"removed by the player, backup present",
        [](const Disk& d) { fs::remove(d.file); },
        LoadResult::Missing,
@@ -249,94 +251,110 @@ TEST_F(SettingsFileTest, BadFilesNeverCostTheStoredProgress) {
        false,
        [](const Disk& d) { EXPECT_EQ(readFile(d.temp / "inside.txt"), "mine"); }},
   };
+  return cases;
+}
+
+// Breaks a folder of two saves as C says, loads it, checks what the load made of every key, saves
+// again and checks what the save left beside the file.
+void checkBadFile(SettingsFileTest& t, const BadFileCase& c) {
+  static int n = 0;
   const TwoSaves saves;
-  int n = 0;
-  // One case a call, so that a failed assertion ends only its own case.
-  auto check = [&](const Case& c) {
-    const fs::path folder = dir_ / ("case" + std::to_string(++n));
-    fs::create_directory(folder);
-    SettingsStore store(folder / "data.txt");
-    const Disk disk{store.path(), store.backupPath(), store.tempPath(), serialiseSettings(saves.older),
-                    serialiseSettings(saves.newer)};
-    ASSERT_TRUE(store.saveGameState(saves.older));
-    ASSERT_TRUE(store.saveGameState(saves.newer));
-    c.breakIt(disk);
-    const bool backupThere = fs::exists(fs::symlink_status(disk.backup));
-    takeLog();
-    trace_.clear();
+  const fs::path folder = t.dir_ / ("case" + std::to_string(++n));
+  fs::create_directory(folder);
+  SettingsStore store(folder / "data.txt");
+  const Disk disk{store.path(), store.backupPath(), store.tempPath(), serialiseSettings(saves.older),
+                  serialiseSettings(saves.newer)};
+  ASSERT_TRUE(store.saveGameState(saves.older));
+  ASSERT_TRUE(store.saveGameState(saves.newer));
+  c.breakIt(disk);
+  const bool backupThere = fs::exists(fs::symlink_status(disk.backup));
+  t.takeLog();
+  t.trace_.clear();
 
-    Variables v;
-    EXPECT_EQ(store.loadData(v), c.result);
-    const std::vector<std::string> log = takeLog();
-    if (c.logged) {
-      ASSERT_EQ(log.size(), 1u);
-      EXPECT_NE(log[0].find(c.logged), std::string::npos) << log[0];
-      if (backupThere) {
-        EXPECT_EQ(log[0].find("no backup"), std::string::npos) << log[0];
-      }
+  Variables v;
+  EXPECT_EQ(store.loadData(v), c.result);
+  const std::vector<std::string> log = t.takeLog();
+  if (c.logged) {
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(c.logged), std::string::npos) << log[0];
+    if (backupThere) {
+      EXPECT_EQ(log[0].find("no backup"), std::string::npos) << log[0];
+    }
+  } else {
+    EXPECT_EQ(log, std::vector<std::string>{});
+  }
+  EXPECT_EQ(t.traceCount(std::string(R"("op":"read","result":")") + loadResultName(c.result) + "\""), 1);
+  for (const auto& [key, fallback] : Variables::defaults().entries()) {
+    SCOPED_TRACE(key);
+    const Value* got = v.get(key);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->isNumber(),
+              c.holds == Holds::Defaults ? fallback.isNumber() : Variables::isNumericKey(key));
+    const auto over =
+        std::find_if(c.keys.begin(), c.keys.end(), [&](const auto& k) { return k.first == key; });
+    if (over != c.keys.end()) {
+      EXPECT_EQ(got->textForm(), over->second);
+    } else if (c.holds == Holds::Either) {
+      EXPECT_TRUE(got->textForm() == saves.older.str(key) || got->textForm() == saves.newer.str(key))
+          << got->textForm();
     } else {
-      EXPECT_EQ(log, std::vector<std::string>{});
+      const Variables& from = c.holds == Holds::Newer   ? saves.newer
+                              : c.holds == Holds::Older ? saves.older
+                                                        : Variables::defaults();
+      EXPECT_EQ(got->textForm(), from.str(key));
     }
-    EXPECT_EQ(traceCount(std::string(R"("op":"read","result":")") + loadResultName(c.result) + "\""), 1);
-    for (const auto& [key, fallback] : Variables::defaults().entries()) {
-      SCOPED_TRACE(key);
-      const Value* got = v.get(key);
-      ASSERT_NE(got, nullptr);
-      EXPECT_EQ(got->isNumber(),
-                c.holds == Holds::Defaults ? fallback.isNumber() : Variables::isNumericKey(key));
-      const auto over =
-          std::find_if(c.keys.begin(), c.keys.end(), [&](const auto& k) { return k.first == key; });
-      if (over != c.keys.end()) {
-        EXPECT_EQ(got->textForm(), over->second);
-      } else if (c.holds == Holds::Either) {
-        EXPECT_TRUE(got->textForm() == saves.older.str(key) || got->textForm() == saves.newer.str(key))
-            << got->textForm();
-      } else {
-        const Variables& from = c.holds == Holds::Newer   ? saves.newer
-                                : c.holds == Holds::Older ? saves.older
-                                                          : Variables::defaults();
-        EXPECT_EQ(got->textForm(), from.str(key));
-      }
-    }
+  }
 
-    trace_.clear();
-    setLogQuiet(true);
-    const std::string onDisk = readFile(disk.file);
-    EXPECT_TRUE(store.saveGameState(v));
-    setLogQuiet(false);
-    EXPECT_EQ(traceCount(R"("op":"write","result":"ok")"), 1);
-    EXPECT_EQ(readFile(disk.file), serialiseSettings(v));
-    switch (c.backupAfter) {
-      case Backup::Older:
-        EXPECT_EQ(readFile(disk.backup), disk.older);
-        break;
-      case Backup::Newer:
-        EXPECT_EQ(readFile(disk.backup), onDisk);
-        break;
-      case Backup::Defaults:
-        EXPECT_EQ(readFile(disk.backup), serialiseSettings(Variables::defaults()));
-        break;
-      case Backup::None:
-        EXPECT_FALSE(fs::exists(disk.backup));
-        break;
-      case Backup::Folder:
-        EXPECT_TRUE(fs::is_directory(disk.backup));
-        break;
+  t.trace_.clear();
+  setLogQuiet(true);
+  const std::string onDisk = readFile(disk.file);
+  EXPECT_TRUE(store.saveGameState(v));
+  setLogQuiet(false);
+  EXPECT_EQ(t.traceCount(R"("op":"write","result":"ok")"), 1);
+  EXPECT_EQ(readFile(disk.file), serialiseSettings(v));
+  switch (c.backupAfter) {
+    case Backup::Older:
+      EXPECT_EQ(readFile(disk.backup), disk.older);
+      break;
+    case Backup::Newer:
+      EXPECT_EQ(readFile(disk.backup), onDisk);
+      break;
+    case Backup::Defaults:
+      EXPECT_EQ(readFile(disk.backup), serialiseSettings(Variables::defaults()));
+      break;
+    case Backup::None:
+      EXPECT_FALSE(fs::exists(disk.backup));
+      break;
+    case Backup::Folder:
+      EXPECT_TRUE(fs::is_directory(disk.backup));
+      break;
+  }
+  EXPECT_EQ(fs::exists(disk.file.string() + ".unreadable"), c.keptAside);
+  if (c.alsoCheck) c.alsoCheck(disk);
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("data.txt.tmp", 0) == 0) {
+      EXPECT_FALSE(entry.is_regular_file()) << name << " left behind";
     }
-    EXPECT_EQ(fs::exists(disk.file.string() + ".unreadable"), c.keptAside);
-    if (c.alsoCheck) c.alsoCheck(disk);
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      const std::string name = entry.path().filename().string();
-      if (name.rfind("data.txt.tmp", 0) == 0) {
-        EXPECT_FALSE(entry.is_regular_file()) << name << " left behind";
-      }
-    }
-    EXPECT_EQ(fs::is_symlink(disk.temp), false);
-  };
-  for (const auto& c : cases) {
+  }
+  EXPECT_EQ(fs::is_symlink(disk.temp), false);
+}
+
+TEST_F(SettingsFileTest, BadFilesNeverCostTheStoredProgress) {
+  for (const BadFileCase& c : badFileCases()) {
+    if (c.needsNonRoot) continue;  // in the test below
     SCOPED_TRACE(c.name);
-    if (c.needsNonRoot && ::geteuid() == 0) continue;
-    check(c);
+    checkBadFile(*this, c);
+  }
+}
+
+// The same for the cases that only a process without root can meet.
+TEST_F(SettingsFileTest, FilesTheGameMayNotReadNeverCostTheStoredProgress) {
+  TW_RUN_AS_NOBODY();
+  for (const BadFileCase& c : badFileCases()) {
+    if (!c.needsNonRoot) continue;
+    SCOPED_TRACE(c.name);
+    checkBadFile(*this, c);
   }
 }
 

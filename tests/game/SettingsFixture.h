@@ -63,9 +63,10 @@ inline Variables progress() {
   return v;
 }
 
-/// A temporary documents folder, the trace lines and the console of one test.
+/// A temporary documents folder, the trace lines and the console of one test; open to the checks that
+/// several tests share.
 class SettingsFileTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "tw-settings-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
