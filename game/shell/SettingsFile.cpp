@@ -1,6 +1,7 @@
 #include "game/shell/SettingsFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -139,8 +140,10 @@ fs::path SettingsStore::tempPath() const { return fs::path(path_.string() + ".tm
 fs::path SettingsStore::asidePath(const fs::path& file) const {
   const std::string base = file.string() + ".unreadable";
   fs::path candidate = base;
-  std::error_code ec;
-  for (int n = 1; fs::symlink_status(candidate, ec).type() != fs::file_type::not_found && n < 1000; ++n) {
+  // However many there are: each may be a file the player wants back. Only a name that is there moves
+  // on; one that can't be looked at ends the search, and keeping aside then fails with the reason.
+  struct stat st {};
+  for (long long n = 1; ::lstat(candidate.c_str(), &st) == 0; ++n) {
     candidate = base + "." + std::to_string(n);
   }
   return candidate;

@@ -358,6 +358,39 @@ TEST_F(SettingsFileTest, FilesTheGameMayNotReadNeverCostTheStoredProgress) {
   }
 }
 
+// A file the game can't read is kept aside under the first free name, however many earlier ones hold
+// theirs; once the numbered names ran out every save failed.
+TEST_F(SettingsFileTest, AnUnreadableFileIsKeptAsideHoweverManyWereBefore) {
+  struct Case {
+    int taken;           // ".unreadable", then ".unreadable.1" ... up to this many names in use
+    const char* keptAs;  // the name the unreadable file gets
+  } cases[] = {{0, ".unreadable"},
+               {1, ".unreadable.1"},
+               {3, ".unreadable.3"},
+               {1000, ".unreadable.1000"},
+               {1003, ".unreadable.1003"}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.taken);
+    const fs::path folder = dir_ / ("case" + std::to_string(++n));
+    fs::create_directory(folder);
+    SettingsStore store(folder / "data.txt");
+    fs::create_directory(store.path());
+    writeFile(store.path() / "inside.txt", "mine");
+    for (int k = 0; k < c.taken; ++k) {
+      std::string name = store.path().string() + ".unreadable";
+      if (k) name += '.' + std::to_string(k);  // appended: GCC 12 sees a false overlap in "." + string
+      writeFile(name, "older");
+    }
+    setLogQuiet(true);
+    EXPECT_TRUE(store.saveGameState(progress()));
+    setLogQuiet(false);
+    EXPECT_EQ(readFile(store.path()), serialiseSettings(progress()));
+    EXPECT_EQ(readFile(fs::path(store.path().string() + c.keptAs) / "inside.txt"), "mine");
+    EXPECT_EQ(readFile(store.path().string() + ".unreadable"), c.taken ? "older" : "");
+  }
+}
+
 // A save cut short at any byte, say by a power cut in an older version or a full disk.
 TEST_F(SettingsFileTest, AFileCutAnywhereTakesNothingButWholePairs) {
   preferMemoryFolder();
