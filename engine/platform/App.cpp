@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -17,15 +16,13 @@
 #include "engine/io/Assets.h"
 #include "engine/io/Download.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/AppEnding.h"
 #include "engine/platform/Window.h"
 
 namespace tw {
 
 namespace {
 App* gCurrent = nullptr;
-volatile std::sig_atomic_t gSignalled = 0;
-
-extern "C" void onSignal(int) { gSignalled = 1; }
 
 std::string env(const char* name) {
   const char* v = std::getenv(name);
@@ -75,6 +72,7 @@ App* App::currentOrNull() { return gCurrent; }
 
 App::App(AppOptions opts) : opts_(std::move(opts)) {
   gCurrent = this;
+  installEndingHandlers();  // before the first write: a file-size limit must not kill the start
   Trace::get().setClock([this] { return now(); });
   if (!opts_.traceFile.empty() && !Trace::get().openFile(opts_.traceFile))
     logLine("can't write the trace to " + opts_.traceFile);
@@ -107,8 +105,6 @@ App::App(AppOptions opts) : opts_(std::move(opts)) {
       requestExit();
     }
   }
-  std::signal(SIGINT, onSignal);
-  std::signal(SIGTERM, onSignal);
 }
 
 App::~App() {
@@ -119,6 +115,7 @@ App::~App() {
   audio_.reset();
   Trace::get().setClock(nullptr);
   Trace::get().close();
+  removeEndingHandlers();
   if (gCurrent == this) gCurrent = nullptr;
 }
 
@@ -250,7 +247,7 @@ void App::step() {
     }
   }
   if (opts_.runForMs >= 0 && run >= opts_.runForMs - 1e-9) requestExit();
-  if (gSignalled) requestExit();
+  if (endingSignalled()) requestExit();
 }
 
 void App::advance(double ms) {

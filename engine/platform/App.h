@@ -92,6 +92,9 @@ class App {
   int run();
   /// Ends the run after this tick, as an app exit (the exit event is delivered).
   void requestExit() { exitRequested_ = true; }
+  /// Ends the process at once, from where nothing can go on (the display is gone): logs WHY, delivers
+  /// the exit event (the settings are written) unless it came already, and exits with STATUS.
+  [[noreturn]] void endNow(const std::string& why, int status);
   bool exitRequested() const { return exitRequested_; }
 
   /// Draws the stage and writes it to a PNG file; false on failure (logged).
