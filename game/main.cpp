@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/platform/App.h"
+#include "engine/platform/AppFolders.h"
 #include "engine/platform/Services.h"
 #include "game/Scenes.h"
 #include "game/gameplay/LevelDump.h"
@@ -50,6 +51,14 @@ int main(int argc, char** argv) {
   auto deployment = tw::game::Deployment::load(opts.configFile, configGiven ? &configError : nullptr);
   if (!configError.empty()) {
     std::fprintf(stderr, "tumblewick: --config: %s\n", configError.c_str());
+    return 2;
+  }
+
+  // Every folder absolute from here on; a documents folder named on purpose must take the settings.
+  std::string folderError;
+  if (!tw::settleFolders(opts, folderError)) {
+    std::fprintf(stderr, "tumblewick: %s: progress could not be kept, so the game does not start\n",
+                 folderError.c_str());
     return 2;
   }
 

@@ -2,12 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -17,50 +15,13 @@
 #include "engine/io/Download.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/AppEnding.h"
+#include "engine/platform/AppFolders.h"
 #include "engine/platform/Window.h"
 
 namespace tw {
 
 namespace {
 App* gCurrent = nullptr;
-
-std::string env(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? v : "";  // an empty variable counts as unset
-}
-
-bool makeDirs(const std::string& path) {
-  std::string cur;
-  std::stringstream ss(path);
-  for (std::string part; std::getline(ss, part, '/');) {
-    cur += part + "/";
-    if (part.empty()) continue;
-    ::mkdir(cur.c_str(), 0755);
-  }
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-std::string chooseDocuments(const AppOptions& o) {
-  if (!o.dataDir.empty()) return o.dataDir;
-  if (auto e = env("TUMBLEWICK_DATA_DIR"); !e.empty()) return e;
-  if (std::getenv("XDG_DATA_HOME") && env("XDG_DATA_HOME").empty()) unsetenv("XDG_DATA_HOME");
-  if (char* p = SDL_GetPrefPath("Quellmar", "Tumblewick")) {
-    std::string s = p;
-    SDL_free(p);
-    if (!s.empty() && s.back() == '/') s.pop_back();
-    return s;
-  }
-  return env("HOME").empty() ? "./tumblewick-data" : env("HOME") + "/.local/share/tumblewick";
-}
-
-std::string chooseTemporary(const AppOptions& o) {
-  if (!o.cacheDir.empty()) return o.cacheDir;
-  if (auto e = env("TUMBLEWICK_CACHE_DIR"); !e.empty()) return e;
-  if (auto e = env("XDG_CACHE_HOME"); !e.empty()) return e + "/tumblewick";
-  if (auto e = env("HOME"); !e.empty()) return e + "/.cache/tumblewick";
-  return "/tmp/tumblewick-cache";
-}
 }  // namespace
 
 App& App::current() {
@@ -78,10 +39,11 @@ App::App(AppOptions opts) : opts_(std::move(opts)) {
     logLine("can't write the trace to " + opts_.traceFile);
   random.seed(opts_.seedGiven ? opts_.seed : static_cast<uint64_t>(std::random_device{}()));
 
-  documentsDir_ = chooseDocuments(opts_);
-  temporaryDir_ = chooseTemporary(opts_);
-  if (!makeDirs(documentsDir_)) logLine("can't make the documents folder " + documentsDir_);
-  if (!makeDirs(temporaryDir_)) logLine("can't make the temporary folder " + temporaryDir_);
+  // main has settled them already and stopped on a bad one; an app made in code learns of it here.
+  std::string folderError;
+  if (!settleFolders(opts_, folderError)) logLine(folderError + ": progress stays unsaved");
+  documentsDir_ = opts_.dataDir;
+  temporaryDir_ = opts_.cacheDir;
 
   SDL_Init(0);
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -89,7 +51,7 @@ App::App(AppOptions opts) : opts_(std::move(opts)) {
     window_ =
         Window::open("Tumblewick", opts_.windowWidth, opts_.windowHeight, opts_.fullscreen, &windowError_);
   displayScale_ = opts_.displayScale > 0 ? opts_.displayScale : window_ ? window_->displayScale() : 0.5;
-  Assets::get().setDir(opts_.assetDir.empty() ? "." : opts_.assetDir);
+  Assets::get().setDir(opts_.assetDir);
   Assets::get().setHighResolution(displayScale_ <= 0.5);
   // The device opens beside the first frame: a missing sound card takes a tenth of a second to give up.
   audio_ = window_ ? makeDeviceAudio(Assets::get().dir()) : makeSilentAudio(Assets::get().dir());

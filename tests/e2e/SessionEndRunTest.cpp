@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "tests/support/Child.h"
 #include "tests/support/RunGame.h"
 #include "tests/support/TestApp.h"
+#include "tests/support/Unprivileged.h"
 
 namespace tw::test {
 namespace {
@@ -136,6 +138,47 @@ TEST(SessionEndRun, AFileSizeLimitFailsASaveAsAFullDiskDoes) {
     EXPECT_EQ(readFile(dir.file("data/data.txt")), earlier);
     EXPECT_FALSE(std::ifstream(dir.file("data/data.txt.tmp")).good()) << "a cut temporary file left behind";
   }
+}
+
+// A documents folder named on purpose that can't hold the settings: the run stops before it starts,
+// says why and ends with status 2 (it used to run to its end, log each lost save and end with 0). Run
+// as nobody, for whom a folder without write permission is one.
+TEST(SessionEndRun, ADocumentsFolderThatCantBeUsedStopsTheRun) {
+  TW_RUN_AS_NOBODY();
+  TempDir dir;
+  const std::string locked = dir.file("locked");
+  ::mkdir(locked.c_str(), 0555);
+  struct Case {
+    std::string option, environment;
+    const char* says;
+  } cases[] = {
+      {"/dev/null", "", "the documents folder /dev/null (--data-dir) is not a folder"},
+      {locked, "", "(--data-dir) can't be written (Permission denied)"},
+      {locked + "/sub", "", "(--data-dir) can't be made (Permission denied)"},
+      {"", locked, "(TUMBLEWICK_DATA_DIR) can't be written (Permission denied)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option + c.environment);
+    std::string out;
+    const std::string args = "--headless --cache-dir '" + dir.file("cache") + "' --run-for 100" +
+                             (c.option.empty() ? "" : " --data-dir '" + c.option + "'");
+    EXPECT_EQ(runGame(args, &out, c.environment.empty() ? "" : "TUMBLEWICK_DATA_DIR='" + c.environment + "'"),
+              2);
+    EXPECT_NE(out.find(c.says), std::string::npos) << out;
+    EXPECT_NE(out.find("the game does not start"), std::string::npos) << out;
+  }
+  // Not named on purpose: an unwritable folder under XDG_DATA_HOME gives way to the home folder's.
+  std::string out;
+  const std::string home = dir.file("home");
+  EXPECT_EQ(runGame("--headless --cache-dir '" + dir.file("cache") + "' --run-for 100", &out,
+                    "HOME='" + home + "' XDG_DATA_HOME='" + locked + "'"),
+            0);
+  EXPECT_NE(out.find("warning: the documents folder " + locked + "/Quellmar/Tumblewick (from XDG_DATA_HOME)"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("using " + home + "/.local/share/Quellmar/Tumblewick instead"), std::string::npos)
+      << out;
+  EXPECT_TRUE(std::ifstream(home + "/.local/share/Quellmar/Tumblewick/data.txt").good());
 }
 
 }  // namespace
