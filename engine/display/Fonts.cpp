@@ -204,7 +204,7 @@ int Fonts::lineHeight(const std::string& family, int size) {
 }
 
 std::size_t Fonts::fitting(TTF_Font* f, int size, std::string_view text, std::size_t from, std::size_t to,
-                           int width, std::string_view tail) {
+                           int width, std::string_view tail, std::size_t* units) {
   // Ends of the units after FROM, gathered only as far as the search looks.
   std::vector<std::size_t> ends;
   std::size_t pos = from;
@@ -217,26 +217,43 @@ std::size_t Fonts::fitting(TTF_Font* f, int size, std::string_view text, std::si
   };
   std::string probe;
   auto fits = [&](std::size_t k) {
+    if (k == 0) return true;
     probe.assign(text.substr(from, ends[k - 1] - from));
     probe.append(tail);
     return textWidth(f, size, probe) <= width;
   };
-  // Doubling, then halving: the cost follows the length of what fits, not of the whole text.
-  std::size_t good = 0, bad = 0;
-  for (std::size_t k = 8;; k *= 2) {
-    const std::size_t have = reach(k);
-    if (have == good) break;  // the text ran out, all of it fits
-    if (!fits(have)) {
-      bad = have;
-      break;
+  // Galloping out from a guess, then halving: the cost follows the length of what fits, not of the whole
+  // text. The lines of one text are much alike, so a guess from the line before lands close.
+  const std::size_t first = units && *units ? *units : 8;
+  std::size_t good = 0, bad = 0, step = units && *units ? 1 : 8;
+  std::size_t have = reach(first);
+  if (!fits(have)) {
+    bad = have;
+    while (bad > step && !fits(bad - step)) {
+      bad -= step;
+      step *= 2;
     }
+    good = bad > step ? bad - step : 0;
+  } else {
     good = have;
-    if (have < k) break;
+    // More while the text lasts: a probe that comes short of what it asked for reached the end.
+    for (std::size_t asked = first; have == asked;) {
+      asked = good + step;
+      step *= 2;
+      have = reach(asked);
+      if (have == good) break;
+      if (!fits(have)) {
+        bad = have;
+        break;
+      }
+      good = have;
+    }
   }
   while (bad && bad - good > 1) {
     const std::size_t mid = good + (bad - good) / 2;
     (fits(mid) ? good : bad) = mid;
   }
+  if (units) *units = good;
   return good ? ends[good - 1] : from;
 }
 
@@ -259,6 +276,7 @@ std::vector<std::string> Fonts::wrap(const std::string& family, int size, const 
   // Where the last line began and where its paragraph ends, to end it with an ellipsis when text is left.
   std::size_t lastStart = 0, lastEnd = 0;
   bool left = false;
+  std::size_t guess = 0;  // characters on the line before: where the next line's search starts
 
   for (std::size_t start = 0; start <= all.size() && !left;) {
     std::size_t paraEnd = all.find('\n', start);
@@ -272,7 +290,7 @@ std::vector<std::string> Fonts::wrap(const std::string& family, int size, const 
         left = true;
         break;
       }
-      std::size_t end = width <= 0 ? paraEnd : fitting(f, size, all, pos, paraEnd, width, "");
+      std::size_t end = width <= 0 ? paraEnd : fitting(f, size, all, pos, paraEnd, width, "", &guess);
       std::size_t cut = end;
       if (end < paraEnd && all[end] != ' ') {
         // Break after the last whole word; a word wider than the line alone is cut between characters,

@@ -53,9 +53,10 @@ class Fonts {
   std::string resolve(const std::string& family);
   int textWidth(TTF_Font* f, int size, const std::string& text);
   /// The end of the longest run of TEXT from FROM (up to TO, ending between characters) that is at most
-  /// WIDTH px wide with TAIL added; FROM when not one character is.
+  /// WIDTH px wide with TAIL added; FROM when not one character is. UNITS, when given, holds a guess of
+  /// how many characters fit (0: none) and receives how many did.
   std::size_t fitting(TTF_Font* f, int size, std::string_view text, std::size_t from, std::size_t to,
-                      int width, std::string_view tail);
+                      int width, std::string_view tail, std::size_t* units = nullptr);
 
   bool ttfReady_ = false;
   std::map<std::string, std::string> files_;                // family -> file ("" = none)
