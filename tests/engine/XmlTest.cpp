@@ -124,6 +124,16 @@ TEST(XmlReader, EveryEncodingComesOutAsUtf8) {
     for (char c : ascii.substr(ascii.find('@') + 1)) put(static_cast<char16_t>(c));
     return out;
   };
+  auto utf32le = [](const std::string& ascii, const std::u32string& title) {
+    std::string out("\xFF\xFE\0\0", 4);
+    auto put = [&](char32_t c) {
+      for (int b = 0; b < 4; ++b) out += static_cast<char>((c >> (8 * b)) & 0xFF);
+    };
+    for (char c : ascii.substr(0, ascii.find('@'))) put(static_cast<char32_t>(c));
+    for (char32_t c : title) put(c);
+    for (char c : ascii.substr(ascii.find('@') + 1)) put(static_cast<char32_t>(c));
+    return out;
+  };
   const std::string shape =
       "<?xml version=\"1.0\" encoding=\"UTF-16\"?><games><game><title>@</title></game></games>";
   struct Case {
@@ -141,6 +151,8 @@ TEST(XmlReader, EveryEncodingComesOutAsUtf8) {
        "ber</title></game></games>"},
       {"UTF-16 little-endian with its mark", utf16(shape, false, u"Caf\u00e9 \u00dcber")},
       {"UTF-16 big-endian with its mark", utf16(shape, true, u"Caf\u00e9 \u00dcber")},
+      {"UTF-32 little-endian with its mark",
+       utf32le("<games><game><title>@</title></game></games>", U"Caf\u00e9 \u00dcber")},
       {"a character reference", "<games><game><title>Caf&#233; &#xDC;ber</title></game></games>"},
   };
   for (const Case& c : cases) {
