@@ -12,8 +12,8 @@ namespace tw::game {
 namespace {
 constexpr const char* kFont = "Lobster 1.4";
 constexpr double kMusicDelayMs = 1500;
-// A level's number and best score stay on its icon, off the icon's rim.
-constexpr double kIconRim = 6;
+// A level's number and best score stay on its tile's face, inside the tile's frame.
+constexpr double kIconRim = 8;
 }  // namespace
 
 std::string Levels::backTextFor(const std::string& language) {

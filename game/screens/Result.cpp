@@ -20,8 +20,8 @@ constexpr double kMedalStepMs = 100, kStingDelayMs = 400, kPromptDelayMs = 1000,
 constexpr double kStarLifeMs = 5000, kPostAlertDelayMs = 100, kPostErrorDelayMs = 100;
 constexpr int kRatingPromptAt = 10;
 constexpr double kMedalSize = 90, kShareSize = 32, kShareOffset = 116;
-// The background's panel runs from x 40 to 440; texts keep a little inside it.
-constexpr double kPanelLeft = 44;
+// The background's dark board runs from x 24 to 462; texts keep a little inside it.
+constexpr double kBoardLeft = 28, kBoardRight = 458;
 
 struct MedalLook {
   const char* medal;
@@ -88,9 +88,9 @@ GroupPtr Result::create() {
   best_ = newBest_ ? current : stored;
 
   Group* g = group_.get();
-  // The two columns stand left and right of the medal, on the background's panel; the best line stops
+  // The two columns stand left and right of the medal, on the background's board; the best line stops
   // short of the share icon at its right.
-  const Box panel{kPanelLeft, 0, W - kPanelLeft, H};
+  const Box panel{kBoardLeft, 0, kBoardRight, H};
   const Box leftColumn{panel.left, 0, W / 2 - kMedalSize / 2, H},
       rightColumn{W / 2 + kMedalSize / 2, 0, panel.right, H};
   newRetinaText(texts_.score, 100, H / 2 - 65, kFont, 23, 255, 255, 255, "center", g)->fitInside(leftColumn);
@@ -119,7 +119,7 @@ GroupPtr Result::create() {
 
   share_ = newImage(g, "menu/fb2.png", kShareSize, kShareSize, W / 2 + kShareOffset, H / 2 + 50);
   shareLabel_ = newRetinaText("Share score", share_->x + 20, share_->y, kFont, 15, 255, 255, 255, "left", g);
-  shareLabel_->fitInside(contentBox());
+  shareLabel_->fitInside({kBoardLeft, 0, kBoardRight, H});
   share_->onTouch = [this](const TouchEvent& e) { return onShare(e); };
 
   if (sh.platformName() != "Android") {
