@@ -120,7 +120,9 @@ TEST(TraceText, QuotedTextsAreValidJsonOfTheRealCharacters) {
     ASSERT_TRUE(back) << q;
     EXPECT_EQ(at, q.size());
     EXPECT_EQ(*back, c.readBack);
-    if (!c.written.empty()) EXPECT_EQ(q, c.written);
+    if (!c.written.empty()) {
+      EXPECT_EQ(q, c.written);
+    }
   }
 }
 

@@ -158,8 +158,12 @@ TEST_F(BrontileTest, AFeedTitleShrinksALittleThenEndsInAnEllipsis) {
         t->text().size() >= ellipsis.size() &&
         t->text().compare(t->text().size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0;
     EXPECT_EQ(endsCut, c.cut) << t->text();
-    if (!c.cut) EXPECT_EQ(t->text(), c.title);
-    if (c.name == std::string("a little long")) EXPECT_GT(natural, 2 * (472 - 376.0)) << "it shrinks";
+    if (!c.cut) {
+      EXPECT_EQ(t->text(), c.title);
+    }
+    if (c.name == std::string("a little long")) {
+      EXPECT_GT(natural, 2 * (472 - 376.0)) << "it shrinks";
+    }
     EXPECT_LT(t->width(), 2 * (place.right - place.left) / 0.6)
         << "no picture of the whole text is ever made";
   }

@@ -2,6 +2,7 @@
 // button or panel) and inside the 480 x 320 screen, with the screen at rest.
 #include <functional>
 
+#include "engine/core/Utf8.h"
 #include "engine/display/Fonts.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -86,15 +87,17 @@ struct TextPlaces : ProgressionFixture {
         if (!holder || !picture.holds(Box::around(t->x, t->y, 0, 0))) continue;
         EXPECT_TRUE(picture.holds(*place, 1e-6)) << describe(*place) << " is not on " << path;
       }
-      if (path(*t).find("sideBar") != std::string::npos)
-        for (const Box& well : kSideBarWells)
-          if (well.holds(Box::around(t->x, t->y, 0, 0)))
-            EXPECT_TRUE(well.holds(shown, 1e-6)) << describe(shown);
+      if (path(*t).find("sideBar") == std::string::npos) continue;
+      for (const Box& well : kSideBarWells) {
+        if (well.holds(Box::around(t->x, t->y, 0, 0))) {
+          EXPECT_TRUE(well.holds(shown, 1e-6)) << describe(shown);
+        }
+      }
     }
     std::vector<TextBox*> boxes;
     collect(app->stage.root(), DisplayObject::Kind::TextBox, boxes);
     for (TextBox* b : boxes) {
-      SCOPED_TRACE("box \"" + b->text().substr(0, 40) + "\"");
+      SCOPED_TRACE("box \"" + b->text().substr(0, utf8::floorBoundary(b->text(), 40)) + "\"");
       const Box frame = Box::of(*b);
       const double lineShown = b->lineHeight() * b->yScale;
       const Box drawn{frame.left, frame.top, frame.right, frame.top + b->lines().size() * lineShown};
