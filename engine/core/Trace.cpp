@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Utf8.h"
+
 namespace tw {
 
 namespace {
@@ -48,8 +50,19 @@ void Trace::write(const std::string& line) {
 }
 
 std::string Trace::quote(const std::string& s) {
+  // Texts are UTF-8: characters go out as themselves, so the line reads as the text did; only what
+  // JSON forbids is escaped, and a byte that starts no character becomes U+FFFD.
   std::string out = "\"";
-  for (unsigned char c : s) {
+  out.reserve(s.size() + 2);
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      const std::size_t n = utf8::sequenceAt(s, i);
+      out.append(n ? std::string_view(s).substr(i, n) : utf8::kReplacement);
+      i += n ? n : 1;
+      continue;
+    }
+    ++i;
     switch (c) {
       case '"':
         out += "\\\"";
@@ -67,8 +80,7 @@ std::string Trace::quote(const std::string& s) {
         out += "\\t";
         break;
       default:
-        if (c < 0x20 || c >= 0x80) {
-          // Texts hold Latin-1 bytes; JSON wants code points.
+        if (c < 0x20) {
           char buf[8];
           std::snprintf(buf, sizeof buf, "\\u%04x", c);
           out += buf;

@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace tw {
 
@@ -79,8 +80,18 @@ std::string matchFamily(const std::string& family, std::string& matched) {
 }
 
 // Rough metrics for when no font at all can be opened, so layout still works.
-int estimateWidth(int size, std::size_t chars) { return static_cast<int>(chars * size * 55 / 100); }
+int estimateWidth(int size, const std::string& text) {
+  return static_cast<int>(utf8::length(text) * size * 55 / 100);
+}
 int estimateHeight(int size) { return size * 6 / 5; }
+
+// A line wider than this is never drawn whole: its picture alone would take hundreds of megabytes.
+constexpr int kMaxLinePx = 8192;
+
+std::string_view rtrimmed(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
 
 }  // namespace
 
@@ -149,7 +160,7 @@ TTF_Font* Fonts::font(const std::string& family, int size) {
 int Fonts::textWidth(TTF_Font* f, int size, const std::string& text) {
   if (text.empty()) return 0;
   int w = 0, h = 0;
-  if (!f || TTF_SizeText(f, text.c_str(), &w, &h) != 0) return estimateWidth(size, text.size());
+  if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return estimateWidth(size, text);
   return w;
 }
 
@@ -157,16 +168,25 @@ std::pair<int, int> Fonts::measure(const std::string& family, int size, const st
   size = std::max(size, 1);
   TTF_Font* f = font(family, size);
   int w = 0, h = 0;
-  if (f && (text.empty() || TTF_SizeText(f, text.c_str(), &w, &h) == 0))
+  if (f && (text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0))
     return {text.empty() ? 0 : w, text.empty() ? TTF_FontHeight(f) : h};
-  return {estimateWidth(size, text.size()), estimateHeight(size)};
+  return {estimateWidth(size, text), estimateHeight(size)};
 }
 
 SDL_Surface* Fonts::render(const std::string& family, int size, const std::string& text, SDL_Color color) {
   if (text.empty()) return nullptr;
-  TTF_Font* f = font(family, std::max(size, 1));
+  size = std::max(size, 1);
+  TTF_Font* f = font(family, size);
   if (!f) return nullptr;
-  SDL_Surface* raw = TTF_RenderText_Blended(f, text.c_str(), color);
+  const std::string* shown = &text;
+  std::string cut;
+  if (textWidth(f, size, text) > kMaxLinePx) {
+    cut = fitLine(family, size, text, kMaxLinePx);
+    shown = &cut;
+    logLine("fonts: a line of " + std::to_string(text.size()) + " bytes is wider than " +
+            std::to_string(kMaxLinePx) + " px: drawn cut");
+  }
+  SDL_Surface* raw = TTF_RenderUTF8_Blended(f, shown->c_str(), color);
   if (!raw) {
     logLine(std::string("fonts: cannot render a text: ") + TTF_GetError());
     return nullptr;
@@ -183,51 +203,125 @@ int Fonts::lineHeight(const std::string& family, int size) {
   return f ? TTF_FontLineSkip(f) : estimateHeight(size);
 }
 
-std::vector<std::string> Fonts::wrap(const std::string& family, int size, const std::string& text,
-                                     int width) {
+std::size_t Fonts::fitting(TTF_Font* f, int size, std::string_view text, std::size_t from, std::size_t to,
+                           int width, std::string_view tail, std::size_t* units) {
+  // Ends of the units after FROM, gathered only as far as the search looks.
+  std::vector<std::size_t> ends;
+  std::size_t pos = from;
+  auto reach = [&](std::size_t k) {
+    while (ends.size() < k && pos < to) {
+      pos = std::min(to, pos + utf8::unitAt(text, pos));
+      ends.push_back(pos);
+    }
+    return std::min(k, ends.size());
+  };
+  std::string probe;
+  auto fits = [&](std::size_t k) {
+    if (k == 0) return true;
+    probe.assign(text.substr(from, ends[k - 1] - from));
+    probe.append(tail);
+    return textWidth(f, size, probe) <= width;
+  };
+  // Galloping out from a guess, then halving: the cost follows the length of what fits, not of the whole
+  // text. The lines of one text are much alike, so a guess from the line before lands close.
+  const std::size_t first = units && *units ? *units : 8;
+  std::size_t good = 0, bad = 0, step = units && *units ? 1 : 8;
+  std::size_t have = reach(first);
+  if (!fits(have)) {
+    bad = have;
+    while (bad > step && !fits(bad - step)) {
+      bad -= step;
+      step *= 2;
+    }
+    good = bad > step ? bad - step : 0;
+  } else {
+    good = have;
+    // More while the text lasts: a probe that comes short of what it asked for reached the end.
+    for (std::size_t asked = first; have == asked;) {
+      asked = good + step;
+      step *= 2;
+      have = reach(asked);
+      if (have == good) break;
+      if (!fits(have)) {
+        bad = have;
+        break;
+      }
+      good = have;
+    }
+  }
+  while (bad && bad - good > 1) {
+    const std::size_t mid = good + (bad - good) / 2;
+    (fits(mid) ? good : bad) = mid;
+  }
+  if (units) *units = good;
+  return good ? ends[good - 1] : from;
+}
+
+std::string Fonts::fitLine(const std::string& family, int size, const std::string& text, int width) {
+  if (width <= 0 || text.empty()) return text;
+  size = std::max(size, 1);
+  TTF_Font* f = font(family, size);
+  if (fitting(f, size, text, 0, text.size(), width, "") == text.size()) return text;
+  const std::size_t end = fitting(f, size, text, 0, text.size(), width, utf8::kEllipsis);
+  return std::string(rtrimmed(std::string_view(text).substr(0, end))) + std::string(utf8::kEllipsis);
+}
+
+std::vector<std::string> Fonts::wrap(const std::string& family, int size, const std::string& text, int width,
+                                     std::size_t maxLines) {
   std::vector<std::string> lines;
   if (text.empty()) return lines;
   size = std::max(size, 1);
   TTF_Font* f = font(family, size);
-  auto fits = [&](const std::string& s) { return width <= 0 || textWidth(f, size, s) <= width; };
+  const std::string_view all(text);
+  // Where the last line began and where its paragraph ends, to end it with an ellipsis when text is left.
+  std::size_t lastStart = 0, lastEnd = 0;
+  bool left = false;
+  std::size_t guess = 0;  // characters on the line before: where the next line's search starts
 
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t nl = text.find('\n', start);
-    std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-    start = nl == std::string::npos ? text.size() + 1 : nl + 1;
-
-    std::string line;
-    std::size_t pos = 0;
+  for (std::size_t start = 0; start <= all.size() && !left;) {
+    std::size_t paraEnd = all.find('\n', start);
+    if (paraEnd == std::string_view::npos) paraEnd = all.size();
     bool any = false;
-    while (pos < para.size()) {
-      if (para[pos] == ' ') {
-        ++pos;
-        continue;
+    std::size_t pos = start;
+    for (;;) {
+      while (pos < paraEnd && all[pos] == ' ') ++pos;
+      if (pos >= paraEnd) break;
+      if (maxLines && lines.size() >= maxLines) {
+        left = true;
+        break;
       }
-      std::size_t end = para.find(' ', pos);
-      std::string word = para.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-      pos = end == std::string::npos ? para.size() : end;
-      std::string joined = line.empty() ? word : line + " " + word;
-      if (fits(joined)) {
-        line = joined;
-        continue;
+      std::size_t end = width <= 0 ? paraEnd : fitting(f, size, all, pos, paraEnd, width, "", &guess);
+      std::size_t cut = end;
+      if (end < paraEnd && all[end] != ' ') {
+        // Break after the last whole word; a word wider than the line alone is cut between characters,
+        // at least one a line.
+        const std::size_t space = all.substr(pos, end - pos).rfind(' ');
+        if (space != std::string_view::npos && space > 0)
+          cut = pos + space;
+        else if (end == pos)
+          cut = std::min(paraEnd, pos + utf8::unitAt(all, pos));
       }
-      if (!line.empty()) {
-        lines.push_back(line);
-        any = true;
-      }
-      // A word wider than the box alone is cut where it stops fitting (at least one byte a line).
-      while (!fits(word)) {
-        std::size_t n = 1;
-        while (n < word.size() && fits(word.substr(0, n + 1))) ++n;
-        lines.push_back(word.substr(0, n));
-        any = true;
-        word.erase(0, n);
-      }
-      line = word;
+      lines.emplace_back(rtrimmed(all.substr(pos, cut - pos)));
+      lastStart = pos;
+      lastEnd = paraEnd;
+      any = true;
+      pos = cut;
     }
-    if (!line.empty() || !any) lines.push_back(line);
+    if (!any && !left) {
+      if (maxLines && lines.size() >= maxLines) {
+        left = all.find_first_not_of(" \n", start) != std::string_view::npos;
+        break;
+      }
+      lines.emplace_back();
+      lastStart = lastEnd = start;
+    }
+    start = paraEnd + 1;
+  }
+  if (left && !lines.empty()) {
+    const std::size_t end =
+        width <= 0 ? lastEnd : fitting(f, size, all, lastStart, lastEnd, width, utf8::kEllipsis);
+    lines.back() =
+        std::string(rtrimmed(all.substr(lastStart, end - lastStart))) + std::string(utf8::kEllipsis);
   }
   return lines;
 }

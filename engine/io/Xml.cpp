@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/io/TextFile.h"
 
 namespace tw {
@@ -20,6 +21,16 @@ struct Copier {
   const XmlLimits& limits;
   size_t elements = 0;
   bool deepDropped = false, manyDropped = false, longCut = false;
+  size_t broken = 0;  // values that held bytes of no character
+
+  // Whatever the document's encoding, pugixml hands out UTF-8; a UTF-8 document's own bytes are not
+  // checked by it, so what is no UTF-8 is replaced here, before anything measures or draws it.
+  std::string clean(std::string_view raw) {
+    bool replaced = false;
+    std::string out = utf8::sanitized(raw, &replaced);
+    if (replaced) ++broken;
+    return out;
+  }
 
   // Iterative, so no document's nesting can run the stack out.
   void copy(const pugi::xml_node& from, XmlElement& to) {
@@ -32,7 +43,7 @@ struct Copier {
     while (!stack.empty()) {
       Frame f = stack.back();
       stack.pop_back();
-      f.element->name = f.node.name();
+      f.element->name = clean(f.node.name());
       std::string value;
       for (pugi::xml_node c = f.node.first_child(); c; c = c.next_sibling()) {
         if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
@@ -48,8 +59,9 @@ struct Copier {
           }
         }
       }
+      value = clean(value);
       if (value.size() > limits.maxValue) {
-        value.resize(limits.maxValue);
+        value.resize(utf8::floorBoundary(value, limits.maxValue));  // never inside a character
         longCut = true;
       }
       f.element->value = trimmed(value);
@@ -72,9 +84,10 @@ std::shared_ptr<const XmlElement> parseXml(const std::string& text, std::string&
   }
   pugi::xml_document doc;
   // Default parsing minus nothing risky: pugixml never reads a DTD, so entities beyond the five named
-  // ones and character references stay as they are written.
+  // ones and character references stay as they are written. The encoding comes from the byte-order mark
+  // or the declaration (UTF-8, UTF-16, UTF-32, ISO-8859-1), UTF-8 when neither says.
   pugi::xml_parse_result r =
-      doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+      doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
   if (!r) {
     error = std::string(r.description()) + " at byte " + std::to_string(r.offset);
     return nullptr;
@@ -91,6 +104,9 @@ std::shared_ptr<const XmlElement> parseXml(const std::string& text, std::string&
     logLine("XML: elements nested deeper than " + std::to_string(limits.maxDepth) + " left out");
   if (c.manyDropped) logLine("XML: elements past " + std::to_string(limits.maxElements) + " left out");
   if (c.longCut) logLine("XML: text values cut at " + std::to_string(limits.maxValue) + " bytes");
+  if (c.broken)
+    logLine("XML: " + std::to_string(c.broken) +
+            " names or values held bytes that are no UTF-8 (replaced by U+FFFD)");
   return out;
 }
 

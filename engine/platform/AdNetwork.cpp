@@ -25,7 +25,8 @@ void AdNetwork::show(const std::string& type, double x, double y, double interva
   bg->stroke = Color::rgb255(255, 255, 255, 0.5);
   bg->strokeWidth = 1;
   auto label = std::make_shared<Text>("Advertisement", "Helvetica", 24);
-  label->xScale = label->yScale = 0.5;
+  label->fitBox = Box::of(*bg).inset(4, 0);
+  label->place(0, 0, Align::Center, 0.5);
   label->color = Color::rgb255(220, 220, 220);
   banner_->insert(label);
   refresh_ = timers.performWithDelay(

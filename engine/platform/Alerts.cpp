@@ -13,9 +13,11 @@ namespace {
 constexpr double kContentW = 480, kContentH = 320;
 constexpr double kPanelW = 280, kPad = 14, kButtonH = 34, kGap = 8;
 
-// Texts are made at twice their size and shown at half scale, so they stay sharp on large displays.
-TextBoxPtr wrapped(Group& parent, const std::string& text, double size, double width, Color c) {
-  auto box = std::make_shared<TextBox>(text, Alerts::kFont, size * 2, width * 2, 4000);
+// Texts are made at twice their size and shown at half scale, so they stay sharp on large displays. A box
+// holds at most MAXHEIGHT units of lines (the last one ends in an ellipsis when the text goes on).
+TextBoxPtr wrapped(Group& parent, const std::string& text, double size, double width, double maxHeight,
+                   Color c) {
+  auto box = std::make_shared<TextBox>(text, Alerts::kFont, size * 2, width * 2, maxHeight * 2);
   double h = std::max<size_t>(1, box->lines().size()) * box->lineHeight();
   box->setSize(width * 2, h);
   box->xScale = box->yScale = 0.5;
@@ -79,12 +81,15 @@ void Alerts::present() {
   bg->fill = Color::rgb255(242, 242, 246, 0.97);
   bg->stroke = Color::rgb255(120, 120, 130);
   bg->strokeWidth = 1;
-  auto titleBox = wrapped(*panel, a.title, 15, inner, Color::rgb255(20, 20, 24));
-  auto messageBox = wrapped(*panel, a.message, 12, inner, Color::rgb255(50, 50, 56));
-  const double titleH = titleBox->height() / 2, messageH = messageBox->height() / 2;
   const size_t n = a.buttons.size();
   const bool stacked = n > 2;
   const double buttonsH = stacked ? n * kButtonH + (n - 1) * kGap : kButtonH;
+  // Whatever the texts (a service's answer can be long), the panel stays on the screen.
+  const double textRoom = kContentH - 2 * kGap - (kPad + kGap + kPad + buttonsH + kPad);
+  auto titleBox = wrapped(*panel, a.title, 15, inner, textRoom / 3, Color::rgb255(20, 20, 24));
+  const double titleH = titleBox->height() / 2;
+  auto messageBox = wrapped(*panel, a.message, 12, inner, textRoom - titleH, Color::rgb255(50, 50, 56));
+  const double messageH = messageBox->height() / 2;
   const double panelH = kPad + titleH + kGap + messageH + kPad + buttonsH + kPad;
   bg->setSize(kPanelW, panelH);
   double top = -panelH / 2 + kPad;
@@ -109,9 +114,8 @@ void Alerts::present() {
       return true;
     };
     auto label = std::make_shared<Text>(a.buttons[i], kFont, 26);
-    label->xScale = label->yScale = 0.5;
-    label->x = cx;
-    label->y = cy;
+    label->fitBox = Box::of(*button).inset(kGap, 2);
+    label->place(cx, cy, Align::Center, 0.5);
     panel->insert(label);
     centres_.emplace_back(panel->x + cx, panel->y + cy);
   }

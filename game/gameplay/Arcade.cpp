@@ -7,6 +7,12 @@
 
 namespace tw::game {
 
+namespace {
+// The side bar's picture has two wells, one behind the level word and number and one behind the
+// countdown; the counts stand on its face, left of its orange edge.
+const Box kLevelWell{6, 8, 44, 74}, kCountdownWell{6, 90, 44, 118}, kSideBarFace{2, 0, 48, 320};
+}  // namespace
+
 Arcade::Arcade(const LevelBlock* block) : given_(block) {}
 Arcade::~Arcade() = default;
 
@@ -76,8 +82,10 @@ GroupPtr Arcade::create() {
            H / 2);
   buildHud();
 
-  newImage(completedSign_.get(), "art/finishedBg" + hdSuffix_ + ".png", 319, 169, 0, 0);
-  newRetinaText(texts_.completedWord, 0, 2, gameFont_, 26, 255, 255, 255, "center", completedSign_.get());
+  auto finished = newImage(completedSign_.get(), "art/finishedBg" + hdSuffix_ + ".png", 319, 169, 0, 0);
+  // The word stays on the sign's blue panel, inside its dashed line.
+  newRetinaText(texts_.completedWord, 0, 2, gameFont_, 26, 255, 255, 255, "center", completedSign_.get())
+      ->fitInside(Box::of(*finished).inset(22, 38));
 
   static const struct {
     const char* name;
@@ -105,6 +113,7 @@ GroupPtr Arcade::create() {
 
   countdownText_ = newRetinaText(std::to_string(st_.secondsLeft) + " s", 29, 104, gameFont_, 18, 0, 0, 0,
                                  "center", hudGroup_.get());
+  countdownText_->fitInside(kCountdownWell);
 
   sceneGroup_->insert(boardHolder_);
   sceneGroup_->insert(hudGroup_);
@@ -125,8 +134,8 @@ void Arcade::buildHud() {
   retryButton_->name = "retryButton";
   backButton_ = newImage(hud, "art/gameBtnBack" + hdSuffix_ + ".png", 37, 27, 28, H - 24);
   backButton_->name = "backButton";
-  newRetinaText(texts_.levelWord, 28, 24, gameFont_, 18, 0, 0, 0, "center", hud);
-  newRetinaText(std::to_string(level_), 29, 54, gameFont_, 28, 0, 0, 0, "center", hud);
+  newRetinaText(texts_.levelWord, 28, 24, gameFont_, 18, 0, 0, 0, "center", hud)->fitInside(kLevelWell);
+  newRetinaText(std::to_string(level_), 29, 54, gameFont_, 28, 0, 0, 0, "center", hud)->fitInside(kLevelWell);
 }
 
 void Arcade::makeBallSet() {
@@ -152,6 +161,7 @@ void Arcade::showSideCounts(int green, int blue, int red) {
         newImage(hudGroup_.get(), std::string("art/") + colourName(c) + hdSuffix_ + ".png", 16, 16, 18, y);
     sideTexts_[c] = newRetinaText(std::to_string(counts[c]), 18 + 15, y + 2, gameFont_, 18, 0, 0, 0, "left",
                                   hudGroup_.get());
+    sideTexts_[c]->fitInside(kSideBarFace);
     st_.ballsLeft[c] = counts[c];
   }
 }

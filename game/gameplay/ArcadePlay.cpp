@@ -62,6 +62,7 @@ void Arcade::onSecond() {
     if (st_.secondsLeft == 3) {
       bigTimerText_ = newRetinaText("3", app.contentWidth() / 2, app.contentHeight() / 2, gameFont_, 180, 255,
                                     255, 255, "center", hudGroup_.get());
+      bigTimerText_->fitInside(contentBox());
       bigTimerText_->alpha = 0.5;
       PlayOptions o;
       o.channel = 8;
@@ -117,6 +118,7 @@ void Arcade::floatScore(const std::string& text, double x, double y, double size
   App& app = App::current();
   int dx = app.random.range(-9, 10), dy = app.random.range(-4, 15);
   auto t = newRetinaText(text, x + dx, y + dy, gameFont_, size, grey, grey, grey, "center", hudGroup_.get());
+  t->fitInside(contentBox());
   t->alpha = 0.8;
   t->name = "floatScore";
   TweenParams grow;
@@ -142,8 +144,12 @@ void Arcade::showRetrySign(const std::string& line) {
   signPicture_ = newImage(retrySign_.get(), "art/gameBgTryAgain.png", 160, 80, 0, H - 72);
   signPicture_->name = "retrySign";
   signPicture_->onTouch = [this](const TouchEvent& e) { return onRetry(e); };
+  // Both lines stay on the sign, inside its red rim.
+  const Box onSign = Box::of(*signPicture_).inset(10, 4);
   textSign1_ = newRetinaText(line, 0, H - 82, gameFont_, 18, 0, 0, 0, "center", retrySign_.get());
-  newRetinaText(texts_.tryAgainLine, 0, H - 62, gameFont_, 18, 0, 0, 0, "center", retrySign_.get());
+  textSign1_->fitInside(onSign);
+  newRetinaText(texts_.tryAgainLine, 0, H - 62, gameFont_, 18, 0, 0, 0, "center", retrySign_.get())
+      ->fitInside(onSign);
   trace("level").str("op", "retrySign").str("line", line).num("secondsLeft", st_.secondsLeft);
   retrySign_->isVisible = true;
   TweenParams p;

@@ -8,7 +8,7 @@ ArcadeTexts ArcadeTexts::forLanguage(const std::string& language) {
   if (language == "german")
     return {"Ebene", "fertiggestellt", "Die Zeit ist aus", "Zu wenig", "versuchen Sie es erneut"};
   if (language == "spanish")
-    return {"Nivel", "Terminado", "El tiempo esta fuera", "No es suficiente", "int\xE9ntalo de nuevo"};
+    return {"Nivel", "Terminado", "El tiempo esta fuera", "No es suficiente", "inténtalo de nuevo"};
   if (language == "italian") return {"Livello", "Completato", "Il tempo e fuori", "Non basta", "riprovare"};
   return {};
 }

@@ -3,7 +3,7 @@
 
 namespace tw::game {
 
-/// The gameplay scene's words in one language (Latin-1 bytes).
+/// The gameplay scene's words in one language.
 struct ArcadeTexts {
   std::string levelWord;      ///< side bar
   std::string completedWord;  ///< completed sign

@@ -146,6 +146,7 @@ void Arcade::makeLabel(int k) {
   const ExitSpec& e = block_->exits[k - 1];
   auto label =
       newRetinaText("text", e.label.x, e.label.y, gameFont_, 14, 255, 255, 255, "left", boardGroup_.get());
+  label->fitInside(contentBox().moved(-boardHolder_->x, -boardHolder_->y));  // the screen, in board units
   label->name = "text_exit" + std::to_string(k);
   exitLabels_[k - 1] = label;
   made_.push_back({"label", label, false, BodyType::Static, {}, e.colour});

@@ -1,5 +1,6 @@
 #include "game/promotion/Games.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@ namespace tw::game {
 namespace {
 std::string pictureName(int i) { return "bg" + std::to_string(i) + ".jpg"; }
 std::string iconName(int i) { return "icon" + std::to_string(i) + ".png"; }
+constexpr double kShadeRim = 8, kTitleLeastShare = 0.6;
 }  // namespace
 
 std::string Games::child(size_t n) const { return entry_ ? entry_->childValue(n) : std::string(); }
@@ -35,8 +37,13 @@ GroupPtr Games::create() {
   auto shade = newRect(layer_.get(), 160 + 160, 100 + 125, 320, 250);
   shade->fill = {0, 0, 0, 0.8};
   download_ = newImage(layer_.get(), "more/btn-download.png", 185, 43, 376, 191);
+  // The feed's texts are whatever the server sends: the title keeps to one line across the shade (shrunk
+  // a little, then cut), the description to the lines of its box that lie on the shade and the screen.
+  const Box onShade = Box::of(*shade).inset(kShadeRim, 0);
   title_ = newRetinaText(child(5), 376, 135, "Helvetica", 30, 255, 255, 255, "center", layer_.get());
+  title_->fitInside(onShade, kTitleLeastShare);
   description_ = newText(child(4), 22, 290, 600, 250, "Helvetica", 14, 255, 255, 255, layer_.get());
+  description_->fitInside({onShade.left, onShade.top, onShade.right, std::min(onShade.bottom, H)});
   back_ = newImage(layer_.get(), "more/btn-back.png", 113, 39, 80, H - 30);
 
   download_->onTouch = [this](const TouchEvent& e) {

@@ -47,13 +47,19 @@ GroupPtr Credits::create() {
       {r.soundsAndMusic, 214, 14},
       {d.get("creditSounds"), 236, 20},
   };
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < 8; ++i) {
     texts_[i] =
         newRetinaText(lines[i].text, W / 2 - 50, lines[i].y, kFont, lines[i].size, 0, 0, 0, "center", g);
+    texts_[i]->fitInside(contentBox());
+  }
   const std::string contact = contactLine(d.makerHost(), d.get("makerEmail"));
-  // A dark copy beneath keeps the white line readable over the lettering of the background.
-  newRetinaText(contact, W / 2 + 1, 311, kFont, 14, 0, 0, 0, "center", g)->alpha = 0.6;
+  // A dark copy beneath keeps the white line readable over the lettering of the background; its place
+  // moves with it, so both copies come out the same size.
+  newRetinaText(contact, W / 2 + 1, 311, kFont, 14, 0, 0, 0, "center", g)
+      ->fitInside(contentBox().inset(1, 1).moved(1, 1))
+      .alpha = 0.6;
   contact_ = newRetinaText(contact, W / 2, 310, kFont, 14, 255, 255, 255, "center", g);
+  contact_->fitInside(contentBox().inset(1, 1));
 
   background_->onTouch = [this](const TouchEvent& e) {
     if (e.phase != TouchEvent::Phase::Began) return true;

@@ -9,16 +9,6 @@ namespace tw::game {
 namespace {
 constexpr const char* kFont = "Lobster 1.4";
 constexpr double kLineX = 36, kLineY[5] = {100, 130, 150, 180, 200};
-
-// Some languages' longest lines run past the right edge at their size: those are narrowed to fit.
-void fitWidth(RetinaText& t, double room) {
-  const double shown = t.width() * t.xScale;
-  if (shown <= room) return;
-  const double k = room / shown;
-  t.xScale *= k;
-  t.yScale *= k;
-  t.x = t.defaultX + shown * k / 2;
-}
 }  // namespace
 
 EndScreen::Texts EndScreen::textsFor(const std::string& language) {
@@ -77,14 +67,22 @@ GroupPtr EndScreen::create() {
   newImage(g, "menu/rotavaneStartBg" + hd + ".jpg", 512, 384, W / 2, H / 2);
 
   title_ = newRetinaText(t.title, W / 2, 50, kFont, 44, 0, 0, 0, "center", g);
+  title_->fitInside(contentBox());
+  // Some languages' longest lines run past the right edge at their size: they end as far from the right
+  // edge as they start from the left.
+  const Box lineRoom{0, 0, W - kLineX, H};
   for (int i = 0; i < 5; ++i) {
     lines_[i] = newRetinaText(t.lines[i], kLineX, kLineY[i], kFont, 20, 0, 0, 0, "left", g);
-    fitWidth(*lines_[i], W - 2 * kLineX);
+    lines_[i]->fitInside(lineRoom);
   }
 
-  // A dark copy beneath keeps the white address readable over the lettering of the background.
-  newRetinaText(sh.deployment.makerHost(), W / 2 + 1, 305, kFont, 20, 0, 0, 0, "center", g)->alpha = 0.6;
+  // A dark copy beneath keeps the white address readable over the lettering of the background; its place
+  // moves with it, so both copies come out the same size.
+  newRetinaText(sh.deployment.makerHost(), W / 2 + 1, 305, kFont, 20, 0, 0, 0, "center", g)
+      ->fitInside(contentBox().inset(1, 1).moved(1, 1))
+      .alpha = 0.6;
   address_ = newRetinaText(sh.deployment.makerHost(), W / 2, 304, kFont, 20, 255, 255, 255, "center", g);
+  address_->fitInside(contentBox().inset(1, 1));
   address_->onTouch = [](const TouchEvent& e) {
     if (e.phase == TouchEvent::Phase::Began) open(Shell::get().onlineStuff.quellmar, "web site");
     return true;
@@ -100,6 +98,7 @@ GroupPtr EndScreen::create() {
   back_->isVisible = false;
   back_->isHitTestable = true;
   backLabel_ = newRetinaText(" " + t.back, 50, H - 20, kFont, 16, 255, 255, 255, "center", g);
+  backLabel_->fitInside(contentBox());
   back_->onTouch = [this](const TouchEvent& e) {
     if (e.phase == TouchEvent::Phase::Began) Shell::get().app.scenes.changeScene("main_menu", effect_);
     return true;

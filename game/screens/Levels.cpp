@@ -12,6 +12,8 @@ namespace tw::game {
 namespace {
 constexpr const char* kFont = "Lobster 1.4";
 constexpr double kMusicDelayMs = 1500;
+// A level's number and best score stay on its tile's face, inside the tile's frame.
+constexpr double kIconRim = 8;
 }  // namespace
 
 std::string Levels::backTextFor(const std::string& language) {
@@ -67,17 +69,20 @@ GroupPtr Levels::create() {
     icons_[n - 1]->name = "level" + std::to_string(n);
     scores_[n - 1] =
         newRetinaText(std::to_string(copy_[n - 1].score), x, y + 10, kFont, 15, 255, 255, 255, "center", g);
+    scores_[n - 1]->fitInside(Box::of(*icons_[n - 1]).inset(kIconRim, 0));
   }
   for (int n = 2; n <= kLevels; ++n)
     if (copy_[n - 1].state == "locked") scores_[n - 1]->isVisible = false;
-  for (int n = 1; n <= kLevels; ++n)
+  for (int n = 1; n <= kLevels; ++n) {
     numbers_[n - 1] = newRetinaText(std::to_string(n), icons_[n - 1]->x, icons_[n - 1]->y - 16, kFont, 14,
                                     255, 255, 255, "center", g);
+    numbers_[n - 1]->fitInside(Box::of(*icons_[n - 1]).inset(kIconRim, 0));
+  }
 
   back_ = newImage(g, "menu/moreButton" + hd_ + ".png", 66, 16, 50, H - 20);
   back_->isVisible = false;
   back_->isHitTestable = true;
-  newRetinaText(" " + back, 50, H - 20, kFont, 22, 255, 255, 255, "center", g);
+  newRetinaText(" " + back, 50, H - 20, kFont, 22, 255, 255, 255, "center", g)->fitInside(contentBox());
 
   bool allGold = true;
   for (const Entry& e : copy_) allGold = allGold && e.state == "gold";

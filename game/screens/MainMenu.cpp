@@ -151,7 +151,8 @@ void MainMenu::makeButtons(Group* group, double W, double H) {
   Physics& ph = Physics::get();
   startButton_ = newImage(group, "menu/startBtnBg" + hd_ + ".png", 125, 70, W - 140, H / 2 + 30);
   startButton_->name = "startButton";
-  newRetinaText(texts_.start, W - 140, H / 2 + 30 + 2, kFont, 34, 255, 255, 255, "center", group);
+  newRetinaText(texts_.start, W - 140, H / 2 + 30 + 2, kFont, 34, 255, 255, 255, "center", group)
+      ->fitInside(onButton(*startButton_));
   FixtureDef pentagon = wall();
   pentagon.points = {{-48, 11}, {-23, -22.5}, {41, -14.5}, {44, 17.5}, {-39, 22}};
   ph.addBody(startButton_, BodyType::Static, {pentagon});
@@ -159,7 +160,8 @@ void MainMenu::makeButtons(Group* group, double W, double H) {
   moreButton_ = newImage(group, "menu/smallBtnBg" + hd_ + ".png", 110, 50, W / 2, H - 26);
   moreButton_->name = "moreGamesButton";
   ph.addBody(moreButton_, BodyType::Static, {wall()});
-  newRetinaText(texts_.moreGames, W / 2, H - 26, kFont, 14, 255, 255, 255, "center", group);
+  newRetinaText(texts_.moreGames, W / 2, H - 26, kFont, 14, 255, 255, 255, "center", group)
+      ->fitInside(onButton(*moreButton_));
 }
 
 void MainMenu::makeIcons(Group* group, double W) {

@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kFont = "Lobster 1.4";
 constexpr double kEntryDelayMs = 500, kEntryMs = 800, kSlideMs = 500, kLabelsOpenMs = 100;
 constexpr double kLabelYs[OptionsPanel::kLabels] = {-60, -20, 20, 60};
+constexpr double kRim = 6;
 
 bool began(const TouchEvent& e) { return e.phase == TouchEvent::Phase::Began; }
 }  // namespace
@@ -23,12 +24,20 @@ void OptionsPanel::makeGroup(double y) {
 
 void OptionsPanel::build(const Texts& texts, const std::string& hd) {
   texts_ = texts;
-  newImage(group_.get(), "menu/optionsBg" + hd + ".png", 145, 185, 0, 0);
+  auto picture = newImage(group_.get(), "menu/optionsBg" + hd + ".png", 145, 185, 0, 0);
   icon_ = newImage(group_.get(), "menu/menuIcon" + hd + ".png", 22, 22, 50, -52);
   icon_->name = "menuIcon";
-  for (int i = 0; i < kLabels; ++i)
+  // The labels show on the open panel, between its left rim and the toggle icon's column. They are made
+  // where the closed panel hides them, 24 units to the left of where they show: their place moves alike.
+  Box shown = Box::of(*picture);
+  shown.left += kRim;
+  shown.right = Box::of(*icon_).left - kRim;
+  const Box place = shown.moved(kLabelsClosedX - kLabelsOpenX, 0);
+  for (int i = 0; i < kLabels; ++i) {
     labels_[i] = newRetinaText(texts.labels[i], kLabelsClosedX, kLabelYs[i], kFont, 14, 255, 255, 255,
                                "center", group_.get());
+    labels_[i]->fitInside(place);
+  }
   if (Shell::get().variables.str("music") == "off") {
     musicToggle_ = 1;
     labels_[kMusic]->alpha = 0.5;

@@ -19,6 +19,9 @@ constexpr const char* kFont = "Lobster 1.4";
 constexpr double kMedalStepMs = 100, kStingDelayMs = 400, kPromptDelayMs = 1000, kRatePageDelayMs = 200;
 constexpr double kStarLifeMs = 5000, kPostAlertDelayMs = 100, kPostErrorDelayMs = 100;
 constexpr int kRatingPromptAt = 10;
+constexpr double kMedalSize = 90, kShareSize = 32, kShareOffset = 116;
+// The background's dark board runs from x 24 to 462; texts keep a little inside it.
+constexpr double kBoardLeft = 28, kBoardRight = 458;
 
 struct MedalLook {
   const char* medal;
@@ -85,27 +88,38 @@ GroupPtr Result::create() {
   best_ = newBest_ ? current : stored;
 
   Group* g = group_.get();
-  newRetinaText(texts_.score, 100, H / 2 - 65, kFont, 23, 255, 255, 255, "center", g);
+  // The two columns stand left and right of the medal, on the background's board; the best line stops
+  // short of the share icon at its right.
+  const Box panel{kBoardLeft, 0, kBoardRight, H};
+  const Box leftColumn{panel.left, 0, W / 2 - kMedalSize / 2, H},
+      rightColumn{W / 2 + kMedalSize / 2, 0, panel.right, H};
+  newRetinaText(texts_.score, 100, H / 2 - 65, kFont, 23, 255, 255, 255, "center", g)->fitInside(leftColumn);
   scoreValue_ =
       newRetinaText(std::to_string(current), 100, H / 2 - 20, kFont, 42, 255, 255, 255, "center", g);
-  newRetinaText(texts_.time, W - 120, H / 2 - 65, kFont, 23, 255, 255, 255, "center", g);
+  scoreValue_->fitInside(leftColumn);
+  newRetinaText(texts_.time, W - 120, H / 2 - 65, kFont, 23, 255, 255, 255, "center", g)
+      ->fitInside(rightColumn);
   const long long used = v.num("timeLimit") - v.num("currentTime");
   timeValue_ =
       newRetinaText(std::to_string(used) + "s", W - 120, H / 2 - 20, kFont, 42, 255, 255, 255, "center", g);
+  timeValue_->fitInside(rightColumn);
   bestLine_ = newRetinaText(texts_.best + ": " + std::to_string(best_), W / 2, H / 2 + 50, kFont, 20, 255,
                             255, 255, "center", g);
+  bestLine_->fitInside({panel.left, 0, W / 2 + kShareOffset - kShareSize / 2 - 4, H});
 
   timerList_.push_back(app.timers.performWithDelay(kMedalStepMs, [this](const TimerEvent&) { medalStep(); }));
 
   back_ = newImage(g, "menu/mediumBtnBg" + hd_ + ".png", 100, 67, 100, H - 50);
-  newRetinaText(texts_.back, 100, H - 50, kFont, 15, 255, 255, 255, "center", g);
+  newRetinaText(texts_.back, 100, H - 50, kFont, 15, 255, 255, 255, "center", g)->fitInside(onButton(*back_));
   playAgain_ = newImage(g, "menu/bigBtnBg" + hd_ + ".png", 168, 67, W / 2, H - 50);
-  newRetinaText(texts_.playAgain, W / 2, H - 50, kFont, 15, 255, 255, 255, "center", g);
+  newRetinaText(texts_.playAgain, W / 2, H - 50, kFont, 15, 255, 255, 255, "center", g)
+      ->fitInside(onButton(*playAgain_));
   next_ = newImage(g, "menu/mediumBtnBg" + hd_ + ".png", 100, 67, W - 100, H - 50);
   next_->isVisible = false;
 
-  share_ = newImage(g, "menu/fb2.png", 32, 32, W / 2 + 116, H / 2 + 50);
+  share_ = newImage(g, "menu/fb2.png", kShareSize, kShareSize, W / 2 + kShareOffset, H / 2 + 50);
   shareLabel_ = newRetinaText("Share score", share_->x + 20, share_->y, kFont, 15, 255, 255, 255, "left", g);
+  shareLabel_->fitInside({kBoardLeft, 0, kBoardRight, H});
   share_->onTouch = [this](const TouchEvent& e) { return onShare(e); };
 
   if (sh.platformName() != "Android") {
@@ -137,6 +151,7 @@ void Result::medalStep() {
   next_->isVisible = true;
   nextText_ =
       newRetinaText(texts_.next, next_->x, next_->y, kFont, 15, 255, 255, 255, "center", group_.get());
+  nextText_->fitInside(onButton(*next_));
   nextActive_ = true;
 
   medal_ = medalFor(best_, thresholds_);
@@ -156,9 +171,9 @@ void Result::medalStep() {
     }
   }
   const double mx = W / 2, my = H / 2 - 50;
-  medalPicture_ = newImage(group_.get(), "menu/big_" + medal_ + hd_ + ".png", 90, 90, mx, my);
-  newRetinaText("Lv " + std::to_string(level_), mx, my - 28, kFont, 12, 255, 255, 255, "center",
-                group_.get());
+  medalPicture_ = newImage(group_.get(), "menu/big_" + medal_ + hd_ + ".png", kMedalSize, kMedalSize, mx, my);
+  newRetinaText("Lv " + std::to_string(level_), mx, my - 28, kFont, 12, 255, 255, 255, "center", group_.get())
+      ->fitInside(Box::of(*medalPicture_));
   trace("result").str("op", "medal").str("medal", medal_);
   if (look && newBest_) starBurst(look->stars);
 }

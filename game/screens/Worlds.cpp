@@ -14,6 +14,8 @@ constexpr double kSideScale = 0.7, kSideAlpha = 0.5, kTapGrowsBelow = 0.8;
 constexpr double kSubmitDelayMs = 1000;
 constexpr int kLevelsPerWorld = 15;
 constexpr int kOpensWorld2 = 10, kOpensWorld3 = 20;
+// The card's texts keep off its white border and rounded corners.
+constexpr double kCardRim = 12;
 const char* const kCards[Worlds::kWorlds] = {"menu/summerSelectBg", "menu/autumnSelectBg",
                                              "menu/winterSelectBg"};
 }  // namespace
@@ -106,12 +108,15 @@ GroupPtr Worlds::create() {
     pictures_[w - 1] =
         newImage(card, kCards[w - 1] + hd_ + ".png", 195, w == 1 ? 242 : 240, 0, w == 1 ? -10 : 0);
     double nameSize = w == 2 && v.str("language") == "italian" ? 16 : 20;
+    const Box inside = Box::of(*pictures_[w - 1]).inset(kCardRim, kCardRim);
     names_[w - 1] =
         newRetinaText(texts_.names[w - 1], 0, -20, kFont, nameSize, 255, 255, 255, "center", card);
     scoreLines_[w - 1] = newRetinaText(texts_.score + " " + std::to_string(tally_.total[w - 1]), 0, 5, kFont,
                                        10, 255, 255, 255, "center", card);
     countLines_[w - 1] = newRetinaText(std::to_string(tally_.scored[w - 1]) + "/15 " + texts_.count, 0, 20,
                                        kFont, 10, 255, 255, 255, "center", card);
+    for (const RetinaTextPtr& t : {names_[w - 1], scoreLines_[w - 1], countLines_[w - 1]})
+      t->fitInside(inside);
     missing_[w - 1] = missingFor(w, tally_);
     if (missing_[w - 1] > 0) {
       newImage(card, "menu/worldLock" + hd_ + ".png", 195, 240, 0, -8);
@@ -123,6 +128,7 @@ GroupPtr Worlds::create() {
   back_->isVisible = false;
   back_->isHitTestable = true;
   backLabel_ = newRetinaText(" " + texts_.back, 50, H - 20, kFont, 22, 255, 255, 255, "center", group.get());
+  backLabel_->fitInside(contentBox());
   group->insert(strip_);
 
   touchListener_ = app.touch.add([this](const TouchEvent& e) { onScreenTouch(e); });

@@ -1,26 +1,52 @@
 #include "game/shell/Brontile.h"
 
+#include <algorithm>
+
 #include "engine/platform/App.h"
 
 namespace tw::game {
 
+namespace {
+constexpr double kHalf = 0.5;
+}  // namespace
+
 void RetinaText::anchor() {
-  double w = width() * 0.5;
-  x = align == "left" ? defaultX + w / 2 : align == "right" ? defaultX - w / 2 : defaultX;
-  y = defaultY;
+  place(defaultX, defaultY,
+        align == "left"    ? Align::Left
+        : align == "right" ? Align::Right
+                           : Align::Center,
+        kHalf);
+}
+
+RetinaText& RetinaText::fitInside(const Box& box, double minShare) {
+  fitBox = box;
+  minScale = kHalf * std::clamp(minShare, 0.0, 1.0);
+  anchor();
+  return *this;
+}
+
+RetinaTextBox& RetinaTextBox::fitInside(const Box& box) {
+  keepInside(box);
+  return *this;
 }
 
 void RetinaText::updateText(std::optional<std::string> t) {
   if (t) setText(*t);
-  xScale = yScale = 0.5;
   anchor();
 }
 
 void RetinaTextBox::updateText(std::optional<std::string> t) {
   if (t) setText(*t);
-  xScale = yScale = 0.5;
+  xScale = yScale = kHalf;
   y = defaultY;
 }
+
+Box contentBox(double margin) {
+  const App& app = App::current();
+  return Box{0, 0, app.contentWidth(), app.contentHeight()}.inset(margin, 0);
+}
+
+Box onButton(const DisplayObject& button) { return Box::of(button).inset(10, 6); }
 
 RetinaTextPtr newRetinaText(const std::string& text, std::optional<double> x, std::optional<double> y,
                             const std::string& font, std::optional<double> size, int red, int green, int blue,
@@ -28,7 +54,6 @@ RetinaTextPtr newRetinaText(const std::string& text, std::optional<double> x, st
   App& app = App::current();
   auto t = std::make_shared<RetinaText>(text, font, size ? 2 * *size : 40, align);
   t->color = Color::rgb255(red, green, blue);
-  t->xScale = t->yScale = 0.5;
   t->defaultX = x.value_or(app.contentWidth() / 2);
   t->defaultY = y.value_or(app.contentHeight() / 2);
   t->anchor();

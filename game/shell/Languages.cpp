@@ -38,7 +38,8 @@ GroupPtr Languages::create() {
       return true;
     };
     buttons_.push_back(button);
-    newRetinaText(c.label, c.x, c.y, "Lobster 1.4", 22, 255, 255, 255, "center", group.get());
+    newRetinaText(c.label, c.x, c.y, "Lobster 1.4", 22, 255, 255, 255, "center", group.get())
+        ->fitInside(onButton(*button));
   }
   return group;
 }

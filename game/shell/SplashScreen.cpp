@@ -25,9 +25,14 @@ SplashScreen::SplashScreen() {
   newImage(group_.get(), "menu/quellmarLogo" + hd + ".png", 308, 81, W / 2, H / 2 - 40);
 
   const std::string host = sh.deployment.makerHost();
-  newRetinaText(host, W / 2 + 1, H / 2 + 11, "Helvetica", 20, 255, 255, 255, "center", group_.get())->alpha =
-      0.5;
-  newRetinaText(host, W / 2, H / 2 + 10, "Helvetica", 20, 0, 0, 0, "center", group_.get())->alpha = 0.5;
+  // The light copy's place moves with it, so both copies come out the same size.
+  auto light =
+      newRetinaText(host, W / 2 + 1, H / 2 + 11, "Helvetica", 20, 255, 255, 255, "center", group_.get());
+  light->fitInside(contentBox().inset(1, 1).moved(1, 1));
+  light->alpha = 0.5;
+  newRetinaText(host, W / 2, H / 2 + 10, "Helvetica", 20, 0, 0, 0, "center", group_.get())
+      ->fitInside(contentBox().inset(1, 1))
+      .alpha = 0.5;
 
   app.timers.performWithDelay(2000, [&sh](const TimerEvent&) {
     sh.playMenuMusic();

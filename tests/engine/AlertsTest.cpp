@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
 #include "engine/platform/Alerts.h"
 #include "tests/support/TestApp.h"
 
@@ -110,6 +113,58 @@ TEST_F(AlertsTest, ACallbackMayShowTheNextAlert) {
   EXPECT_EQ(app->alerts.title(), "Answer");
   app->alerts.press(1);
   EXPECT_EQ(pressed, std::vector<std::string>{"answer:1"});
+}
+
+// An alert may carry a service's answer of any length: the box stays on the screen, its texts inside it,
+// and every button can still be tapped.
+TEST_F(AlertsTest, ALongAnswerKeepsTheAlertOnTheScreen) {
+  std::string answer;
+  while (answer.size() < 20000) answer += "The service could not be reached right now, please try later. ";
+  struct Case {
+    const char* name;
+    std::string title, message;
+    std::vector<std::string> buttons;
+  } cases[] = {
+      {"long message", "ERROR", answer, {"OK"}},
+      {"long title and message, three buttons",
+       answer.substr(0, 2000),
+       answer,
+       {"Go to fan page!", "Share the game!", "Nothing"}},
+      {"long button labels", "Title", "Message", {answer.substr(0, 300), answer.substr(0, 300)}},
+  };
+  const Box screen{0, 0, 480, 320};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app->alerts.show(c.title, c.message, c.buttons, record(c.name));
+    std::vector<const DisplayObject*> texts;
+    std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& o) {
+      if (o.kind() == DisplayObject::Kind::Text || o.kind() == DisplayObject::Kind::TextBox)
+        texts.push_back(&o);
+      if (o.kind() == DisplayObject::Kind::Group)
+        for (auto& child : static_cast<const Group&>(o).children()) walk(*child);
+    };
+    walk(app->stage.overlay());
+    ASSERT_FALSE(texts.empty());
+    for (const DisplayObject* t : texts) {
+      double cx, cy;
+      t->contentPosition(cx, cy);
+      const double w = t->width() * t->xScale, h = t->height() * t->yScale;
+      EXPECT_TRUE(screen.holds(Box::around(cx, cy, w, h), 0.01))
+          << cx << ", " << cy << ": " << w << " x " << h;
+      if (t->kind() == DisplayObject::Kind::Text) {
+        const auto& text = static_cast<const Text&>(*t);
+        ASSERT_TRUE(text.fitBox);
+        EXPECT_TRUE(text.fitBox->holds(text.shownBox(), 1e-6));
+      }
+    }
+    for (int i = 1; i <= static_cast<int>(c.buttons.size()); ++i) {
+      double x, y;
+      ASSERT_TRUE(app->alerts.buttonCentre(i, x, y));
+      EXPECT_TRUE(screen.holds(Box::around(x, y, 0, 0))) << i;
+    }
+    tapButton(static_cast<int>(c.buttons.size()));
+    EXPECT_FALSE(app->alerts.showing());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/display/Fonts.h"
 
 namespace {
@@ -52,26 +53,30 @@ TEST_F(FontsTest, MeasureGrowsWithLengthAndSize) {
   }
 }
 
-TEST_F(FontsTest, Latin1BytesMeasureAsTheirLetters) {
-  // Bytes 241 and 233 are \u00f1 and \u00e9 in Latin-1 but broken UTF-8: the width must equal the
-  // UTF-8 spelling's, measured straight through SDL_ttf on the same file.
-  TTF_Font* ref = TTF_OpenFont(fonts.fileFor(kLobster).c_str(), 30);
-  ASSERT_NE(ref, nullptr);
-  const std::pair<const char*, const char*> words[] = {{"Espa\xF1ol", "Espa\xC3\xB1ol"},
-                                                       {"\xE9t\xE9", "\xC3\xA9t\xC3\xA9"}};
-  for (const auto& [latin1, utf8] : words) {
-    SCOPED_TRACE(utf8);
-    int w = 0, h = 0;
-    ASSERT_EQ(TTF_SizeUTF8(ref, utf8, &w, &h), 0);
-    EXPECT_EQ(fonts.measure(kLobster, 30, latin1), std::make_pair(w, h));
+// The UTF-8 spelling must measure and draw as its letters, exactly as SDL_ttf does with the same code
+// points given one by one: read as Latin-1, "\u00fc" would come out as two letters ("\u00c3\u00bc").
+TEST_F(FontsTest, Utf8MeasuresAndDrawsAsItsLetters) {
+  for (const char* family : {kLobster, kHelvetica, "DejaVu Sans"}) {
+    TTF_Font* ref = TTF_OpenFont(fonts.fileFor(family).c_str(), 30);
+    ASSERT_NE(ref, nullptr);
+    for (const char* word : {"Espa\xC3\xB1ol",
+                             "zur\xC3\xBC"
+                             "cksetzen",
+                             "\xC3\xA9t\xC3\xA9"}) {
+      SCOPED_TRACE(std::string(family) + ": " + word);
+      std::vector<Uint16> ucs2;
+      for (std::size_t i = 0; word[i];) ucs2.push_back(static_cast<Uint16>(tw::utf8::next(word, i)));
+      ucs2.push_back(0);
+      int w = 0, h = 0;
+      ASSERT_EQ(TTF_SizeUNICODE(ref, ucs2.data(), &w, &h), 0);
+      EXPECT_EQ(fonts.measure(family, 30, word), std::make_pair(w, h));
+      SDL_Surface* s = fonts.render(family, 30, word, {255, 255, 255, 255});
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->w, w);
+      SDL_FreeSurface(s);
+    }
+    TTF_CloseFont(ref);
   }
-  TTF_CloseFont(ref);
-  SDL_Surface* s = fonts.render(kHelvetica, 30,
-                                "Fran\xE7"
-                                "ais \xE9\xFC",
-                                {0, 0, 0, 255});
-  ASSERT_NE(s, nullptr);
-  SDL_FreeSurface(s);
 }
 
 TEST_F(FontsTest, RenderGivesRgbaSurfaceOfMeasuredSize) {
@@ -127,11 +132,15 @@ TEST_F(FontsTest, WrapRespectsWidthAndNewlines) {
       {"no width: newlines only", "tilt tilt tilt\ntilt", 0, {"tilt tilt tilt", "tilt"}},
       {"extra spaces collapse at breaks", "tilt    tilt", wordW, {"tilt", "tilt"}},
       {"long word is split", "tumblewicktumblewicktumblewick", wordW, {}},
-      {"Latin-1 text wraps",
-       "Espa\xF1ol Fran\xE7"
-       "ais Deutsch \xFC"
+      {"UTF-8 text wraps",
+       "Espa\xC3\xB1ol Fran\xC3\xA7"
+       "ais Deutsch \xC3\xBC"
        "ber",
        twoW,
+       {}},
+      {"a long word of two-byte letters is cut between letters",
+       "\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC",
+       wordW,
        {}},
   };
   for (const WrapCase& c : cases) {
@@ -145,6 +154,7 @@ TEST_F(FontsTest, WrapRespectsWidthAndNewlines) {
     std::string rejoined;
     for (const std::string& l : lines) {
       EXPECT_FALSE(l.empty());
+      EXPECT_TRUE(tw::utf8::valid(l)) << l;
       EXPECT_LE(fonts.measure(kHelvetica, 20, l).first, c.width) << l;
       rejoined += l;
     }
@@ -163,6 +173,62 @@ TEST_F(FontsTest, WrapNeverHangsOnANarrowBox) {
   auto lines = fonts.wrap(kLobster, 30, "Wide", 1);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "W");
+}
+
+// A text longer than its box gives only the lines the box holds, the last cut between characters and
+// ended with an ellipsis that still fits.
+TEST_F(FontsTest, TextPastItsLinesEndsInAnEllipsis) {
+  const std::string e(tw::utf8::kEllipsis);
+  const int wordW = fonts.measure(kHelvetica, 20, "tilt").first;
+  const int twoW = fonts.measure(kHelvetica, 20, "tilt tilt").first;
+  struct Case {
+    const char* name;
+    std::string text;
+    int width;
+    std::size_t maxLines;
+    std::vector<std::string> expected;  // empty: check only the shape
+  } cases[] = {
+      {"fits in its lines", "tilt tilt", twoW, 1, {"tilt tilt"}},
+      {"more words than lines", "tilt tilt tilt tilt tilt", twoW, 2, {}},
+      {"more paragraphs than lines", "tilt\ntilt\ntilt", 10000, 2, {"tilt", "tilt" + e}},
+      {"a trailing newline is nothing left", "tilt\n", 10000, 1, {"tilt"}},
+      {"one endless word", std::string(20000, 'w'), wordW * 3, 3, {}},
+      {"one endless word of two-byte letters",
+       [] {
+         std::string s;
+         for (int i = 0; i < 5000; ++i) s += "\xC3\xBC";
+         return s;
+       }(),
+       wordW * 3,
+       3,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto lines = fonts.wrap(kHelvetica, 20, c.text, c.width, c.maxLines);
+    if (!c.expected.empty()) {
+      EXPECT_EQ(lines, c.expected);
+      continue;
+    }
+    ASSERT_EQ(lines.size(), c.maxLines);
+    for (const std::string& l : lines) {
+      EXPECT_TRUE(tw::utf8::valid(l)) << l;
+      EXPECT_LE(fonts.measure(kHelvetica, 20, l).first, c.width) << l;
+    }
+    ASSERT_GE(lines.back().size(), e.size());
+    EXPECT_EQ(lines.back().substr(lines.back().size() - e.size()), e);
+  }
+}
+
+TEST_F(FontsTest, ALineCutToItsWidthKeepsWholeLetters) {
+  const std::string e(tw::utf8::kEllipsis);
+  const std::string umlauts = "\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C";
+  const int fourW = fonts.measure(kHelvetica, 20, "\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C" + e).first;
+  EXPECT_EQ(fonts.fitLine(kHelvetica, 20, "tilt", 1000), "tilt");
+  EXPECT_EQ(fonts.fitLine(kHelvetica, 20, umlauts, fourW), "\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C" + e);
+  EXPECT_EQ(fonts.fitLine(kHelvetica, 20, "tilt tilt tilt", fonts.measure(kHelvetica, 20, "tilt " + e).first),
+            "tilt" + e);
+  EXPECT_EQ(fonts.fitLine(kHelvetica, 20, umlauts, 1), e);
 }
 
 }  // namespace

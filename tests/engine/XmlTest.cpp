@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/io/Xml.h"
 #include "tests/support/TestApp.h"
 
@@ -103,6 +105,99 @@ TEST(XmlReader, AFileOverItsCapOrNoFileIsRefused) {
   auto ok = readXmlFile(dir.file("ok.xml"), error);
   ASSERT_TRUE(ok) << error;
   EXPECT_EQ(ok->childValue(1), "1");
+}
+
+// What a document says its encoding is, it is read in; what comes out is always UTF-8.
+TEST(XmlReader, EveryEncodingComesOutAsUtf8) {
+  const std::string cafe =
+      "Caf\xC3\xA9 \xC3\x9C"
+      "ber";  // "Café Über"
+  auto utf16 = [](const std::string& ascii, bool bigEndian, const std::u16string& title) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    auto put = [&](char16_t c) {
+      const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+      out += bigEndian ? hi : lo;
+      out += bigEndian ? lo : hi;
+    };
+    for (char c : ascii.substr(0, ascii.find('@'))) put(static_cast<char16_t>(c));
+    for (char16_t c : title) put(c);
+    for (char c : ascii.substr(ascii.find('@') + 1)) put(static_cast<char16_t>(c));
+    return out;
+  };
+  auto utf32le = [](const std::string& ascii, const std::u32string& title) {
+    std::string out("\xFF\xFE\0\0", 4);
+    auto put = [&](char32_t c) {
+      for (int b = 0; b < 4; ++b) out += static_cast<char>((c >> (8 * b)) & 0xFF);
+    };
+    for (char c : ascii.substr(0, ascii.find('@'))) put(static_cast<char32_t>(c));
+    for (char32_t c : title) put(c);
+    for (char c : ascii.substr(ascii.find('@') + 1)) put(static_cast<char32_t>(c));
+    return out;
+  };
+  const std::string shape =
+      "<?xml version=\"1.0\" encoding=\"UTF-16\"?><games><game><title>@</title></game></games>";
+  struct Case {
+    const char* name;
+    std::string document;
+  } cases[] = {
+      {"UTF-8 without a declaration", "<games><game><title>" + cafe + "</title></game></games>"},
+      {"UTF-8 with its byte-order mark",
+       "\xEF\xBB\xBF<games><game><title>" + cafe + "</title></game></games>"},
+      {"ISO-8859-1 declared",
+       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><games><game><title>Caf\xE9 \xDC"
+       "ber</title></game></games>"},
+      {"latin1 declared",
+       "<?xml version=\"1.0\" encoding=\"latin1\"?><games><game><title>Caf\xE9 \xDC"
+       "ber</title></game></games>"},
+      {"UTF-16 little-endian with its mark", utf16(shape, false, u"Caf\u00e9 \u00dcber")},
+      {"UTF-16 big-endian with its mark", utf16(shape, true, u"Caf\u00e9 \u00dcber")},
+      {"UTF-32 little-endian with its mark",
+       utf32le("<games><game><title>@</title></game></games>", U"Caf\u00e9 \u00dcber")},
+      {"a character reference", "<games><game><title>Caf&#233; &#xDC;ber</title></game></games>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    auto root = parseXml(c.document, error);
+    ASSERT_TRUE(root) << error;
+    ASSERT_NE(root->child(1), nullptr);
+    EXPECT_EQ(root->child(1)->childValue(1), cafe);
+    EXPECT_EQ(root->name, "games");
+  }
+}
+
+TEST(XmlReader, BytesOfNoCharacterAreReplacedAndLoggedOnce) {
+  const bool quiet = setLogQuiet(false);
+  testing::internal::CaptureStderr();
+  std::string error;
+  // A UTF-8 feed (no declaration) holding Latin-1 bytes and a cut character.
+  auto root =
+      parseXml("<games><game><title>Caf\xE9</title><d>ab\xE2\x80</d><e>fine</e></game></games>", error);
+  const std::string log = testing::internal::GetCapturedStderr();
+  setLogQuiet(quiet);
+  ASSERT_TRUE(root) << error;
+  const XmlElement& g = *root->child(1);
+  EXPECT_EQ(g.childValue(1), "Caf\xEF\xBF\xBD");
+  EXPECT_EQ(g.childValue(2), "ab\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(g.childValue(3), "fine");
+  const size_t first = log.find("no UTF-8");
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find("no UTF-8", first + 1), std::string::npos) << log;
+}
+
+TEST(XmlReader, ALongValueIsCutBetweenCharacters) {
+  const bool quiet = setLogQuiet(true);
+  for (std::size_t cap : {7u, 8u, 9u, 10u}) {
+    XmlLimits limits;
+    limits.maxValue = cap;
+    std::string error;
+    auto root = parseXml("<a>\xC3\xBC\xC3\xBC\xC3\xBC\xE2\x80\xA6\xE2\x80\xA6</a>", error, limits);
+    ASSERT_TRUE(root) << error;
+    EXPECT_TRUE(utf8::valid(root->value)) << cap;
+    EXPECT_LE(root->value.size(), cap);
+    EXPECT_GE(root->value.size() + 2, cap) << "cut no shorter than the character it would split";
+  }
+  setLogQuiet(quiet);
 }
 
 }  // namespace

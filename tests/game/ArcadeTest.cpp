@@ -73,7 +73,7 @@ TEST_F(ArcadeTest, TextsFollowTheLanguage) {
     const char* tryAgain;
   } cases[] = {{"english", "Level", "try again"},
                {"german", "Ebene", "versuchen Sie es erneut"},
-               {"spanish", "Nivel", "int\xE9ntalo de nuevo"},
+               {"spanish", "Nivel", "inténtalo de nuevo"},
                {"none", "", ""},
                {"klingon", "", ""}};
   for (const Case& c : cases) {

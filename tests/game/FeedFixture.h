@@ -7,6 +7,7 @@
 
 #include "engine/io/Download.h"
 #include "engine/platform/BusyIndicator.h"
+#include "game/promotion/Games.h"
 #include "tests/game/ProgressionFixture.h"
 #include "tests/support/FeedServer.h"
 
@@ -104,6 +105,14 @@ struct FeedFixture : ProgressionFixture {
     return ok;
   }
   bool busy() { return busyShown(*app); }
+  /// The list loaded from the server, then the page of game I as a tap on its tile opens it.
+  game::Games& page(int i) {
+    app->scenes.changeScene("more_games", "");
+    app->step();
+    EXPECT_TRUE(settle());
+    shell->onlineStuff.games = std::to_string(i);
+    return open<game::Games>("games");
+  }
   size_t requests(const std::string& part = "") const {
     return count({"\"ev\":\"download\"", "\"op\":\"request\"", part});
   }

@@ -10,14 +10,6 @@ namespace {
 using game::Games;
 
 struct GamePage : FeedFixture {
-  /// The list loaded from the server, then the page of game I as a tap on its tile opens it.
-  Games& page(int i) {
-    app->scenes.changeScene("more_games", "");
-    app->step();
-    EXPECT_TRUE(settle());
-    shell->onlineStuff.games = std::to_string(i);
-    return open<Games>("games");
-  }
   std::string temp(const std::string& name) const { return app->temporaryDir() + "/" + name; }
 };
 

@@ -4,11 +4,18 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/io/Xml.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   tw::setLogQuiet(true);
   return 0;
+}
+
+// Whatever the feed's bytes, what the screens get to measure and draw is UTF-8.
+static const std::string& checked(const std::string& value) {
+  if (!tw::utf8::valid(value)) __builtin_trap();
+  return value;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -19,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t total = 0;
   for (size_t i = 1; i <= root->children.size() && i <= 1000; ++i) {
     const tw::XmlElement& game = *root->child(i);
-    for (size_t k = 1; k <= 7; ++k) total += game.childValue(k).size();
+    for (size_t k = 1; k <= 7; ++k) total += checked(game.childValue(k)).size();
   }
-  for (size_t k = 1; k <= 4; ++k) total += root->childValue(k).size();
+  for (size_t k = 1; k <= 4; ++k) total += checked(root->childValue(k)).size();
   return total == static_cast<size_t>(-1);
 }
