@@ -21,7 +21,7 @@ void SceneManager::registerScene(const std::string& name, Factory factory) {
 
 void SceneManager::changeScene(const std::string& name, const std::string& effect) {
   if (!factories_.count(name)) {
-    logLine("no screen \"" + name + "\" in this build yet: staying on \"" + currentName_ + "\"");
+    logLine("no screen \"" + name + "\": staying on \"" + currentName_ + "\"");
     trace("scene").str("to", name).str("effect", effect).str("result", "missing");
     return;
   }
@@ -45,7 +45,7 @@ void SceneManager::finishTransition() {
 
 void SceneManager::showOverlay(const std::string& name) {
   if (!factories_.count(name)) {
-    logLine("no screen \"" + name + "\" in this build yet: showing no pop-up");
+    logLine("no screen \"" + name + "\": showing no pop-up");
     trace("overlay").str("show", name).str("result", "missing");
     return;
   }
