@@ -18,6 +18,8 @@ TimerHandle Timers::performWithDelay(double delayMs, std::function<void(const Ti
   r->iterations = iterations;
   r->seq = nextSeq_++;
   r->fn = std::move(fn);
+  r->owner = Owner::now();
+  if (auto life = r->owner.lock()) life->join(r);
   timers_.push_back(r);
   return TimerHandle(r);
 }
@@ -55,6 +57,7 @@ void Timers::advanceTo(double nowMs) {
       next->due += std::max(next->delay, 1e-3);  // a zero-delay repeating timer fires once per ms at most
     TimerEvent ev{next->fired, TimerHandle(next)};
     auto fn = next->fn;  // the callback may cancel (and so drop) its own timer
+    Lifetime::Use owner(next->owner.lock());
     if (fn) fn(ev);
   }
   now_ = nowMs;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
+
 namespace tw {
 
 struct TimerRecord;
@@ -27,7 +29,8 @@ struct TimerEvent {
   TimerHandle source;
 };
 
-/// Timers on the virtual clock: one-shot, n times or forever, fired in order of due time.
+/// Timers on the virtual clock: one-shot, n times or forever, fired in order of due time. A timer joins the
+/// lifetime current when it is made, and its callback runs with that lifetime current.
 class Timers {
  public:
   /// Fires FN after DELAY ms, ITERATIONS times (0 or less: forever), DELAY ms apart.
@@ -50,7 +53,8 @@ class Timers {
   unsigned long long nextSeq_ = 0;
 };
 
-struct TimerRecord {
+struct TimerRecord : Cancellable {
+  void cancelNow() override { cancelled = true; }
   double due = 0;
   double delay = 0;
   int iterations = 1;
@@ -58,6 +62,7 @@ struct TimerRecord {
   bool cancelled = false;
   unsigned long long seq = 0;
   std::function<void(const TimerEvent&)> fn;
+  Owner owner;
 };
 
 }  // namespace tw

@@ -52,6 +52,8 @@ TweenHandle Tweens::to(const ObjectPtr& obj, TweenParams p) {
   r->obj = obj;
   r->p = std::move(p);
   r->startAt = now() + std::max(0.0, r->p.delay);
+  r->owner = Owner::now();
+  if (auto life = r->owner.lock()) life->join(r);
   tweens_.push_back(r);
   return TweenHandle(r);
 }
@@ -81,7 +83,8 @@ size_t Tweens::activeCount() const {
   return std::count_if(tweens_.begin(), tweens_.end(), [](const auto& r) { return !r->cancelled; });
 }
 
-void Tweens::runAt(double at, const std::function<void()>& fn) {
+void Tweens::runAt(const TweenRecord& r, double at, const std::function<void()>& fn) {
+  Lifetime::Use owner(r.owner.lock());
   double before = now();
   now_ = at;
   if (clock_) clock_->setTime(at);
@@ -109,7 +112,7 @@ void Tweens::advanceTo(double nowMs) {
     if (!r->started) {
       r->started = true;
       for (int k = 0; k < 6; ++k) r->from[k] = *field(*obj, k);
-      if (r->p.onStart) runAt(r->startAt, [&] { r->p.onStart(*obj); });
+      if (r->p.onStart) runAt(*r, r->startAt, [&] { r->p.onStart(*obj); });
       if (r->cancelled) continue;
     }
     double t = std::max(0.0, nowMs - r->startAt);
@@ -120,7 +123,7 @@ void Tweens::advanceTo(double nowMs) {
     }
     if (t >= r->p.time) {
       r->cancelled = true;
-      if (r->p.onComplete) runAt(r->startAt + r->p.time, [&] { r->p.onComplete(*obj); });
+      if (r->p.onComplete) runAt(*r, r->startAt + r->p.time, [&] { r->p.onComplete(*obj); });
     }
   }
   --walking_;

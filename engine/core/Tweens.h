@@ -36,7 +36,8 @@ class TweenHandle {
 
 /// Value animations on the virtual clock. One whose object is gone ends silently. An animation starts at
 /// the clock's time when it is made (a timer's due time while that timer fires), and its onStart and
-/// onComplete run with the clock at their own moment, so what they start counts from there.
+/// onComplete run with the clock at their own moment, so what they start counts from there. An animation
+/// joins the lifetime current when it is made, and its callbacks run with that lifetime current.
 class Tweens {
  public:
   /// Animations on a clock of their own, which only advanceTo moves.
@@ -55,20 +56,22 @@ class Tweens {
 
  private:
   double now() const { return clock_ ? clock_->now() : now_; }
-  /// Runs FN with the clock at AT, then puts it back.
-  void runAt(double at, const std::function<void()>& fn);
+  /// Runs FN with the clock at AT and R's lifetime current, then puts both back.
+  void runAt(const TweenRecord& r, double at, const std::function<void()>& fn);
   std::vector<std::shared_ptr<TweenRecord>> tweens_;
   Timers* clock_ = nullptr;
   double now_ = 0;
   int walking_ = 0;
 };
 
-struct TweenRecord {
+struct TweenRecord : Cancellable {
+  void cancelNow() override { cancelled = true; }
   ObjectWeak obj;
   TweenParams p;
   double startAt = 0;
   bool started = false, cancelled = false;
   double from[6] = {0, 0, 0, 0, 0, 0};
+  Owner owner;
 };
 
 }  // namespace tw

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ struct TouchEvent {
   double x = 0, y = 0;
   double xStart = 0, yStart = 0;
   DisplayObject* target = nullptr;  ///< the object being asked (null for screen-wide listeners)
+  /// Arrivals counted when the touch began (Lifetime::arrivals): a screen or alert that arrived later
+  /// hears none of it.
+  uint64_t arrivalsAtStart = UINT64_MAX;
 };
 
 /// What ties a display object to something that must go with it (a physics body). Destroying the link

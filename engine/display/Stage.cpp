@@ -8,7 +8,11 @@ Stage::Stage()
   root_->insert(overlay_);
 }
 
-void Stage::setSceneView(const GroupPtr& view) { root_->insert(0, view); }
+void Stage::setSceneView(const GroupPtr& view, SceneTouch dispatch) {
+  root_->insert(0, view);
+  view_ = view;
+  sceneTouch_ = std::move(dispatch);
+}
 
 namespace {
 bool takesHits(const DisplayObject& o) { return (o.isVisible && o.alpha > 0) || o.isHitTestable; }
@@ -36,7 +40,14 @@ bool Stage::dispatchTouch(const TouchEvent& ev) {
     dispatchTouchTo(*overlay_, ev);
     return true;
   }
-  return dispatchTouchTo(*root_, ev);
+  if (!sceneTouch_) return dispatchTouchTo(*root_, ev);
+  if (!takesHits(*root_)) return false;
+  // Topmost first, as dispatchTouchTo walks; a listener may change the list.
+  auto kids = root_->children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if (*it == view_ ? sceneTouch_(ev) : dispatchTouchTo(**it, ev)) return true;
+  }
+  return false;
 }
 
 }  // namespace tw

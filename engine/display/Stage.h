@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/display/Group.h"
 
 namespace tw {
@@ -14,15 +16,20 @@ class Stage {
   Group& topLevel() { return *top_; }
   /// Alerts and the busy indicator; while it has children it takes every touch.
   Group& overlay() { return *overlay_; }
-  /// Puts the scene manager's view into the stage, beneath the top level.
-  void setSceneView(const GroupPtr& view);
+  /// Sends a touch to the screens' layer; true when a listener stopped it.
+  using SceneTouch = std::function<bool(const TouchEvent&)>;
+  /// Puts the scene manager's view into the stage, beneath the top level. Touches on the view go through
+  /// DISPATCH when one is given (the scene manager knows which screen each belongs to).
+  void setSceneView(const GroupPtr& view, SceneTouch dispatch = nullptr);
 
   /// Sends a touch to the topmost visible object under the point with a listener, then beneath while
-  /// listeners return false. Returns true when a listener stopped it.
+  /// listeners return false. While the overlay has children it takes the touch whole. Returns true when a
+  /// listener stopped it.
   bool dispatchTouch(const TouchEvent& ev);
 
  private:
-  GroupPtr root_, top_, overlay_;
+  GroupPtr root_, top_, overlay_, view_;
+  SceneTouch sceneTouch_;
 };
 
 /// Asks OBJ and, beneath it, its subtree for the touch (topmost first).

@@ -68,6 +68,7 @@ bool Alerts::buttonCentre(int index, double& x, double& y) const {
 void Alerts::present() {
   const Pending& a = queue_.front();
   trace("alert").str("op", "show").str("title", a.title).str("message", a.message).strs("buttons", a.buttons);
+  arrival_ = Lifetime::arrive();
   box_ = newGroup(&stage_.overlay());
   box_->name = "alert";
   // The veil takes every touch that misses the buttons, so nothing beneath the alert hears it.
@@ -110,7 +111,8 @@ void Alerts::present() {
     button->name = "alertButton" + std::to_string(i + 1);
     int index = static_cast<int>(i) + 1;
     button->onTouch = [this, index](const TouchEvent& e) {
-      if (e.phase == TouchEvent::Phase::Ended) press(index);
+      // A release whose touch began before the alert came up was meant for what lay beneath.
+      if (e.phase == TouchEvent::Phase::Ended && e.arrivalsAtStart >= arrival_) press(index);
       return true;
     };
     auto label = std::make_shared<Text>(a.buttons[i], kFont, 26);

@@ -12,7 +12,8 @@ namespace tw {
 
 /// Native alerts: a modal box drawn in the stage's overlay, above the screens and the ad strip, with a
 /// title, a message and one to three buttons. One shows at a time; later ones wait behind it in order.
-/// While one is up, touches reach nothing beneath it. Enter presses the first button, Escape the last.
+/// While one is up, touches reach nothing beneath it, and a touch that began before it came up presses
+/// none of its buttons. Enter presses the first button, Escape the last.
 /// The callback runs once, on the game's thread, after the alert has gone; it may show another alert.
 class Alerts {
  public:
@@ -56,6 +57,7 @@ class Alerts {
   int keyListener_ = 0;
   std::deque<Pending> queue_;
   GroupPtr box_;
+  uint64_t arrival_ = 0;  ///< of the alert that is up: touches that began before it don't press it
   std::vector<std::pair<double, double>> centres_;
 };
 

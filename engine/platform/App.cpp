@@ -56,7 +56,7 @@ App::App(AppOptions opts) : opts_(std::move(opts)) {
   // The device opens beside the first frame: a missing sound card takes a tenth of a second to give up.
   audio_ = window_ ? makeDeviceAudio(Assets::get().dir()) : makeSilentAudio(Assets::get().dir());
 
-  stage.setSceneView(scenes.viewPtr());
+  stage.setSceneView(scenes.viewPtr(), [this](const TouchEvent& e) { return scenes.dispatchTouch(e); });
   shots_ = opts_.screenshots;
   // parseCommandLine has read and checked the script; an app built in code may name only the file.
   script_ = opts_.script;
@@ -85,20 +85,29 @@ void App::setAccelerometerInterval(double hz) {
   if (hz > 0) accelPeriod_ = 1000.0 / hz;
 }
 
-bool App::touchEvent(TouchEvent::Phase phase, double x, double y) {
+bool App::touchEvent(TouchEvent::Phase phase, double x, double y, int clicks) {
+  bool carriedOn = false;
   if (phase == TouchEvent::Phase::Began) {
     touchStartX_ = x;
     touchStartY_ = y;
+    // The second press of a double click belongs where the first began: what came since hears nothing.
+    carriedOn = clicks >= 2 && touchArrivals_ < Lifetime::arrivals();
+    if (clicks < 2) touchArrivals_ = Lifetime::arrivals();
+    touchOnAlert_ = alerts.showing();
   } else if (lastPhase_ == TouchEvent::Phase::Ended) {
     return false;  // a move or an end with no touch going on
+  } else if (touchOnAlert_ && !alerts.showing()) {
+    lastPhase_ = phase;
+    return false;  // it began on an alert that has gone (a key answered it): the rest is nobody's
   }
   lastPhase_ = phase;
   TouchEvent ev{phase, x, y, touchStartX_, touchStartY_, nullptr};
+  ev.arrivalsAtStart = touchArrivals_;
   const bool modal = alerts.showing();  // an alert is modal: nothing beneath it hears the touch
-  // During a change of screen the arriving one takes touches; the leaving one has no listeners left.
+  // During a change of screen the arriving one takes touches that begin; the leaving one is a picture.
   bool taken = stage.dispatchTouch(ev);
-  if (!modal) touch.dispatch(ev);
-  return taken;
+  if (!modal) touch.dispatch(ev, touchArrivals_);
+  return taken || carriedOn;
 }
 
 void App::keyEvent(const std::string& key, bool down) {

@@ -67,6 +67,8 @@ void setBusy(App& app, bool on) {
     dot->fill = {1, 1, 1, 0.25 + 0.75 * k / (kSpokes - 1)};
   }
   std::weak_ptr<Group> weak = wheel;
+  // The indicator is the app's: a screen that turns it on may leave it for a later download to turn off.
+  Lifetime::Outliving appWide;
   i.frameListener = app.enterFrame.add([weak](const FrameEvent& e) {
     if (auto w = weak.lock()) w->rotation = std::fmod(e.time * kTurnPerMs, 360.0);
   });

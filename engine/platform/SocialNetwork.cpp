@@ -72,6 +72,8 @@ void SocialNetwork::request(const std::string& path, const std::string& method, 
 
 void SocialNetwork::answer(SocialEvent ev) {
   Listener to = listener_;
+  // The service answers whichever screen is up by then: its events outlive the screen that asked.
+  Lifetime::Outliving answer;
   timers_.performWithDelay(App::kTickMs, [ev = std::move(ev), to](const TimerEvent&) {
     ServiceLog::record("social", "event", {ev.type, ev.phase, ev.isError ? "error" : "ok", ev.response});
     if (to) to(ev);

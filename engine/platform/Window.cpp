@@ -199,7 +199,8 @@ void Window::poll(App& app) {
         toContent(e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x,
                   e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y, x, y);
         if (e.type == SDL_MOUSEBUTTONDOWN) {
-          bool taken = e.button.button == SDL_BUTTON_LEFT && app.touchEvent(TouchEvent::Phase::Began, x, y);
+          bool taken = e.button.button == SDL_BUTTON_LEFT &&
+                       app.touchEvent(TouchEvent::Phase::Began, x, y, e.button.clicks);
           // A press that no control took tilts the board, as does the right button anywhere.
           mouseTilting_ = !taken || e.button.button == SDL_BUTTON_RIGHT;
           if (mouseTilting_) app.tilt().mouse(true, x, y);

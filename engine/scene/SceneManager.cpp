@@ -1,7 +1,10 @@
 #include "engine/scene/SceneManager.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/display/Stage.h"
 
 namespace tw {
 
@@ -14,6 +17,12 @@ void freeze(DisplayObject& o) {
     for (auto& c : static_cast<Group&>(o).children()) freeze(*c);
 }
 }  // namespace
+
+SceneManager::~SceneManager() {
+  if (currentLife_ && Lifetime::ambient() == currentLife_) Lifetime::setAmbient(nullptr);
+  if (overlayLife_) overlayLife_->end();
+  if (currentLife_) currentLife_->end();
+}
 
 void SceneManager::registerScene(const std::string& name, Factory factory) {
   factories_[name] = std::move(factory);
@@ -43,6 +52,24 @@ void SceneManager::finishTransition() {
   arrivingHitTestable_.reset();
 }
 
+std::unique_ptr<Scene> SceneManager::build(const std::string& name, GroupPtr& group,
+                                           std::shared_ptr<Lifetime>& life) {
+  life = Lifetime::make();
+  Lifetime::Use in(life);
+  std::unique_ptr<Scene> scene = factories_[name]();  // a screen may build itself as it is loaded
+  group = scene->create();
+  if (!group) group = std::make_shared<Group>();
+  return scene;
+}
+
+void SceneManager::cleanAndEnd(Scene& scene, const std::shared_ptr<Lifetime>& life) {
+  {
+    Lifetime::Use in(life);
+    scene.clean();
+  }
+  if (life) life->end();
+}
+
 void SceneManager::showOverlay(const std::string& name) {
   if (!factories_.count(name)) {
     logLine("no screen \"" + name + "\": showing no pop-up");
@@ -57,13 +84,17 @@ void SceneManager::hideOverlay() { pendingOverlay_ = ""; }
 void SceneManager::removeOverlay() {
   if (!overlay_) return;
   trace("overlay").str("hide", overlayName_);
-  overlay_->clean();
+  cleanAndEnd(*overlay_, overlayLife_);
   if (overlayGroup_) {
     freeze(*overlayGroup_);
     overlayGroup_->removeSelf();
   }
   overlayGroup_.reset();
-  overlay_.reset();
+  {
+    Lifetime::Use in(overlayLife_);  // ended: anything its module makes as it goes is cancelled at once
+    overlay_.reset();
+  }
+  overlayLife_.reset();
   overlayName_.clear();
 }
 
@@ -74,10 +105,8 @@ void SceneManager::processOverlay() {
   removeOverlay();
   if (name.empty()) return;
   trace("overlay").str("show", name);
-  overlay_ = factories_[name]();
+  overlay_ = build(name, overlayGroup_, overlayLife_);
   overlayName_ = name;
-  overlayGroup_ = overlay_->create();
-  if (!overlayGroup_) overlayGroup_ = std::make_shared<Group>();
   view_->insert(overlayGroup_);
 }
 
@@ -97,23 +126,28 @@ void SceneManager::carryOutChange(double contentHeight) {
 
   // A pop-up belongs to the screen it was shown over.
   removeOverlay();
-  if (current_) current_->clean();
+  if (current_) cleanAndEnd(*current_, currentLife_);
   if (currentGroup_) {
     freeze(*currentGroup_);
     leaving_ = currentGroup_;
   }
   auto old = std::move(current_);  // the old module lives until the new one is built
-  current_ = factories_[name]();
+  auto oldLife = std::move(currentLife_);
+  current_ = build(name, currentGroup_, currentLife_);
   currentName_ = name;
-  currentGroup_ = current_->create();
-  old.reset();
-  if (!currentGroup_) currentGroup_ = std::make_shared<Group>();
+  Lifetime::setAmbient(currentLife_);
+  {
+    Lifetime::Use in(oldLife);  // ended: anything its module makes as it goes is cancelled at once
+    old.reset();
+  }
   view_->insert(currentGroup_);
 
   if (effect.empty()) {
     finishTransition();
     return;
   }
+  // The effect is the scene manager's own: finishTransition ends it, whichever screen is up.
+  Lifetime::Outliving effects;
   TweenParams p;
   p.time = kEffectTime;
   p.onComplete = [this](DisplayObject&) { finishTransition(); };
@@ -142,7 +176,26 @@ void SceneManager::shutdown() {
   finishTransition();
   pendingOverlay_.reset();
   removeOverlay();
-  if (current_) current_->clean();
+  if (current_) cleanAndEnd(*current_, currentLife_);
+  if (Lifetime::ambient() == currentLife_) Lifetime::setAmbient(nullptr);
+}
+
+bool SceneManager::dispatchTouch(const TouchEvent& ev) {
+  if (!((view_->isVisible && view_->alpha > 0) || view_->isHitTestable)) return false;
+  auto kids = view_->children();  // a listener may change the list
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if (*it == leaving_) continue;  // only a picture
+    std::optional<Lifetime::Use> in;
+    std::shared_ptr<Lifetime> life = *it == overlayGroup_   ? overlayLife_
+                                     : *it == currentGroup_ ? currentLife_
+                                                            : nullptr;  // a group put there by hand
+    if (life) {
+      if (life->arrival() > ev.arrivalsAtStart || life->ended()) continue;  // not there when it began
+      in.emplace(life);
+    }
+    if (dispatchTouchTo(**it, ev)) return true;
+  }
+  return false;
 }
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Tweens.h"
 #include "engine/display/Group.h"
 
@@ -23,7 +24,13 @@ class Scene {
 /// Loads screens by name and swaps them with an effect. A change is a request carried out at the end
 /// of the tick; the old screen is cleaned before the new one is built, then shown beneath it until the
 /// effect is over (the first screen comes in over the empty stage). The arriving screen takes touches
-/// from its build on; the leaving one is only a picture.
+/// that begin from its build on; the leaving one is only a picture.
+///
+/// Each visit of a screen (and of a pop-up) has a lifetime: what the screen makes while it is built and
+/// what its callbacks make joins it, and once clean() has run the lifetime ends, cancelling every timer,
+/// value animation and listener of the visit still going. The current screen's lifetime is the ambient
+/// one. A touch belongs to the screens that were there when it began: its later phases reach no screen
+/// built after that, and none once its own has gone.
 class SceneManager {
  public:
   using Factory = std::function<std::unique_ptr<Scene>()>;
@@ -31,6 +38,9 @@ class SceneManager {
   static constexpr double kEffectTime = 500;
 
   explicit SceneManager(Tweens& tweens) : tweens_(tweens) {}
+  ~SceneManager();
+  SceneManager(const SceneManager&) = delete;
+  SceneManager& operator=(const SceneManager&) = delete;
   /// Makes NAME loadable; each visit gets a fresh module from FACTORY.
   void registerScene(const std::string& name, Factory factory);
   bool has(const std::string& name) const { return factories_.count(name) != 0; }
@@ -55,18 +65,31 @@ class SceneManager {
   /// The pop-up shown, or "" when none is.
   const std::string& overlay() const { return overlayName_; }
   Scene* overlayScene() { return overlay_.get(); }
-  /// Cleans the current screen (at exit).
+  /// Cleans the current screen and ends its lifetime (at exit).
   void shutdown();
+
+  /// Sends a touch to the view, topmost first: the pop-up, then the screen beneath, each with its lifetime
+  /// current. A screen that arrived after the touch began, or that is leaving, hears none of it. True when
+  /// a listener stopped it.
+  bool dispatchTouch(const TouchEvent& ev);
+  /// The lifetime of the current screen's visit; null before the first screen.
+  const std::shared_ptr<Lifetime>& currentLifetime() const { return currentLife_; }
+  const std::shared_ptr<Lifetime>& overlayLifetime() const { return overlayLife_; }
 
  private:
   void finishTransition();
   void carryOutChange(double contentHeight);
   void processOverlay();
   void removeOverlay();
+  /// Builds a visit of NAME with a fresh lifetime current; that lifetime goes into LIFE.
+  std::unique_ptr<Scene> build(const std::string& name, GroupPtr& group, std::shared_ptr<Lifetime>& life);
+  /// Cleans SCENE with LIFE current, then ends LIFE: what clean() left is cancelled.
+  static void cleanAndEnd(Scene& scene, const std::shared_ptr<Lifetime>& life);
   Tweens& tweens_;
   std::map<std::string, Factory> factories_;
   GroupPtr view_ = std::make_shared<Group>();
   std::unique_ptr<Scene> current_;
+  std::shared_ptr<Lifetime> currentLife_;
   GroupPtr currentGroup_;
   std::string currentName_;
   GroupPtr leaving_;
@@ -75,6 +98,7 @@ class SceneManager {
   bool pending_ = false;
   std::string pendingName_, pendingEffect_;
   std::unique_ptr<Scene> overlay_;
+  std::shared_ptr<Lifetime> overlayLife_;
   GroupPtr overlayGroup_;
   std::string overlayName_;
   std::optional<std::string> pendingOverlay_;  ///< "" asks to hide

@@ -137,9 +137,10 @@ GroupPtr MainMenu::create() {
     return true;
   };
   icons_[2]->onTouch = [](const TouchEvent& e) {
+    if (!began(e)) return true;
     // The alert holds nothing of the screen, so it comes even when the menu is left meanwhile.
-    if (began(e))
-      Shell::get().app.timers.performWithDelay(kSocialDelayMs, [](const TimerEvent&) { showSocialAlert(); });
+    Lifetime::Outliving alert;
+    Shell::get().app.timers.performWithDelay(kSocialDelayMs, [](const TimerEvent&) { showSocialAlert(); });
     return true;
   };
   panel_.listen(effect_);
@@ -191,6 +192,8 @@ void MainMenu::postGame() {
       post,
       [] {
         Shell& sh = Shell::get();
+        // A completed post brings its thanks also once the menu has gone.
+        Lifetime::Outliving thanks;
         sh.app.timers.performWithDelay(kThanksDelayMs, [](const TimerEvent&) {
           Shell::get().app.alerts.show("Posted to Facebook", "Thank you!", {"OK"});
         });

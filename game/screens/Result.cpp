@@ -127,6 +127,8 @@ GroupPtr Result::create() {
     v.set("rateTheGame", count);
     if (count == kRatingPromptAt) {
       sh.onlineStuff.promoOn = true;
+      // Off the screen's list: a prompt that is due shows over the next screen.
+      Lifetime::Outliving prompt;
       app.timers.performWithDelay(kPromptDelayMs, [](const TimerEvent&) { showRatingPrompt(); });
     }
   }
@@ -253,6 +255,8 @@ bool Result::onShare(const TouchEvent& e) {
       post,
       [icon, label] {
         Shell& sh = Shell::get();
+        // Off the screen's list: the alert of a completed post comes also once the screen has gone.
+        Lifetime::Outliving alert;
         sh.app.timers.performWithDelay(kPostAlertDelayMs, [](const TimerEvent&) {
           App::current().alerts.show("Posted to Facebook",
                                      "Your new highscore have been posted on your Wall.", {"OK"});
@@ -276,6 +280,8 @@ void Result::showRatingPrompt() {
                                if (index == 1) {
                                  sh.variables.set("rateTheGame", 0);
                                } else if (index == 2) {
+                                 // Off the screen's list: the page opens whatever screen is up by then.
+                                 Lifetime::Outliving page;
                                  sh.app.timers.performWithDelay(kRatePageDelayMs, [](const TimerEvent&) {
                                    openUrl(ids::ratingPageUrl(Shell::get().onlineStuff.rateGameNumber));
                                  });

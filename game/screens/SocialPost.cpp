@@ -17,6 +17,8 @@ void runSocialPost(const PostFields& fields, std::function<void()> onPosted, dou
                     if (e.isError) {
                       if (errorDelayMs > 0) {
                         std::string response = e.response;
+                        // Like the social events, the error alert comes also once the screen has gone.
+                        Lifetime::Outliving alert;
                         sh.app.timers.performWithDelay(
                             errorDelayMs, [response](const TimerEvent&) { showError(response); });
                       } else {

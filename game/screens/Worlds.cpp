@@ -152,6 +152,7 @@ void Worlds::submitScores(const Tally& t) {
     std::string board = ids::worldLeaderboard(w);
     long long total = t.total[w - 1];
     std::string text = "World " + std::to_string(w) + " Score: " + std::to_string(total);
+    Lifetime::Outliving submission;
     sh.app.timers.performWithDelay(kSubmitDelayMs, [board, total, text](const TimerEvent&) {
       Shell::get().gameNetwork.setHighScore(board, total, text);
     });

@@ -57,6 +57,8 @@ void Shell::start(const std::string& firstScene) {
   displayScale = app.displayScale();
   if (displayScale < 0.8) suffix = true;
   variables.reset();
+  // The shell lives as long as the app, whichever screen is up when it starts.
+  Lifetime::Outliving appWide;
   lifeCycleListener_ = app.system.add([this](const SystemEvent& e) { onLifeCycle(e); });
   click_ = app.audio().loadSound("bump4.wav");
   loadData();
@@ -77,6 +79,8 @@ void Shell::onLifeCycle(const SystemEvent& e) {
 
 void Shell::playMenuMusic() {
   if (variables.str("music") != "on") return;
+  // The menu tune plays across screens: a start asked for just before a change of screen still comes.
+  Lifetime::Outliving acrossScreens;
   pendingStart_ = app.timers.performWithDelay(1100, [this](const TimerEvent&) {
     // One menu tune at a time: a start while one is held keeps the tune that plays.
     if (!menuTune_) {
@@ -96,6 +100,7 @@ void Shell::playMenuMusic() {
 
 void Shell::stopMusic() {
   app.audio().fadeOut(1, 500);
+  Lifetime::Outliving acrossScreens;  // the level grid stops the tune as it changes to the level
   app.timers.performWithDelay(1200, [this](const TimerEvent&) {
     app.audio().stop(1);
     if (menuTune_) {

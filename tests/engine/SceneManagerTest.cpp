@@ -263,5 +263,200 @@ TEST_F(SceneTouchTest, AnAlertStillTakesEveryTouchDuringAChange) {
   EXPECT_TRUE(app->scenes.inTransition());
 }
 
+// A screen that starts one thing in its build and forgets to stop it in clean().
+struct Forgetful : Scene {
+  std::function<void(App&)> start;
+  explicit Forgetful(std::function<void(App&)> s) : start(std::move(s)) {}
+  GroupPtr create() override {
+    start(App::current());
+    return newGroup();
+  }
+};
+
+TEST_F(SceneTouchTest, WhatAScreenForgetsToStopGoesWithItUnlessMadeToOutliveIt) {
+  struct Case {
+    const char* what;
+    std::function<void(App&, std::vector<std::string>&)> start;
+    bool outlives;
+  };
+  auto note = [](std::vector<std::string>& log) {
+    return [&log](auto&&...) { log.push_back("still here"); };
+  };
+  const Case cases[] = {
+      {"repeating timer",
+       [note](App& a, auto& log) {
+         a.timers.performWithDelay(
+             50, [f = note(log)](const TimerEvent& e) { f(e); }, 0);
+       },
+       false},
+      {"value animation",
+       [note](App& a, auto& log) {
+         TweenParams p;
+         p.time = 400;
+         p.onComplete = [f = note(log)](DisplayObject& o) { f(o); };
+         a.tweens.to(newRect(&a.stage.topLevel(), 0, 0, 1, 1), p);
+       },
+       false},
+      {"frame listener", [note](App& a, auto& log) { a.enterFrame.add(note(log)); }, false},
+      {"accelerometer listener", [note](App& a, auto& log) { a.accelerometer.add(note(log)); }, false},
+      {"screen-wide touch listener", [note](App& a, auto& log) { a.touch.add(note(log)); }, false},
+      {"key listener", [note](App& a, auto& log) { a.keys.add(note(log)); }, false},
+      {"a timer's timer",
+       [note](App& a, auto& log) {
+         a.timers.performWithDelay(10, [&a, f = note(log)](const TimerEvent&) {
+           a.timers.performWithDelay(
+               50, [f](const TimerEvent& e) { f(e); }, 0);
+         });
+       },
+       false},
+      {"timer made to outlive the screen",
+       [note](App& a, auto& log) {
+         Lifetime::Outliving outlives;
+         a.timers.performWithDelay(400, [f = note(log)](const TimerEvent& e) { f(e); });
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    app->scenes.registerScene("forgetful", [this, &c] {
+      return std::make_unique<Forgetful>([this, &c](App& a) { c.start(a, log); });
+    });
+    app->scenes.changeScene("forgetful");
+    app->step();
+    app->advance(100);  // the timer's own timer is made
+    app->scenes.changeScene("a");
+    app->step();
+    log.clear();
+    app->advance(1000);
+    tap();
+    app->sendAccelerometer(0, 1, 0);
+    app->keyEvent("Left", true);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "still here") > 0, c.outlives) << c.what;
+  }
+}
+
+// A screen whose control covers it, and a screen-wide listener, both noting every phase they hear; its
+// control may change to another screen on press.
+struct Recorder : Scene {
+  std::vector<std::string>* log;
+  std::string name, pressTo;
+  int listener = 0;
+  Recorder(std::vector<std::string>* l, std::string n, std::string to = "")
+      : log(l), name(std::move(n)), pressTo(std::move(to)) {}
+  static const char* phase(const TouchEvent& e) {
+    return e.phase == TouchEvent::Phase::Began   ? "began"
+           : e.phase == TouchEvent::Phase::Moved ? "moved"
+                                                 : "ended";
+  }
+  GroupPtr create() override {
+    auto g = newGroup();
+    newRect(g.get(), 240, 160, 480, 320)->onTouch = [this](const TouchEvent& e) {
+      log->push_back(name + " " + phase(e));
+      if (!pressTo.empty() && e.phase == TouchEvent::Phase::Began) App::current().scenes.changeScene(pressTo);
+      return true;
+    };
+    listener =
+        App::current().touch.add([this](const TouchEvent& e) { log->push_back(name + " wide " + phase(e)); });
+    return g;
+  }
+  void clean() override { App::current().touch.remove(listener); }
+};
+
+TEST_F(SceneTouchTest, ATouchBelongsToTheScreensThatWereThereWhenItBegan) {
+  using Log = std::vector<std::string>;
+  using Phase = TouchEvent::Phase;
+  struct Case {
+    const char* what;
+    std::function<void(SceneTouchTest&)> run;
+    Log heard;
+  };
+  auto touch = [](Phase p, int clicks = 1) {
+    return [p, clicks](SceneTouchTest& f) { f.app->touchEvent(p, 240, 160, clicks); };
+  };
+  auto to = [](const char* name) {
+    return [name](SceneTouchTest& f) {
+      f.app->scenes.changeScene(name, "crossfade");
+      f.app->step();
+    };
+  };
+  auto steps = [](std::vector<std::function<void(SceneTouchTest&)>> all) {
+    return [all](SceneTouchTest& f) {
+      for (auto& s : all) s(f);
+    };
+  };
+  auto tick = [](SceneTouchTest& f) { f.app->step(); };
+  const Case cases[] = {
+      {"on one screen throughout",
+       steps({to("p"), touch(Phase::Began), tick, touch(Phase::Moved), touch(Phase::Ended)}),
+       {"p began", "p wide began", "p moved", "p wide moved", "p ended", "p wide ended"}},
+      {"the screen changes under it: the rest reaches nothing",
+       steps({to("p"), touch(Phase::Began), to("q"), touch(Phase::Moved), touch(Phase::Ended)}),
+       {"p began", "p wide began"}},
+      {"its own control changes the screen on press",
+       steps({to("go"), touch(Phase::Began), tick, touch(Phase::Ended)}),
+       {"go began", "go wide began"}},
+      {"begun on the arriving screen during its effect: all of it is that screen's",
+       steps({to("p"), to("q"), touch(Phase::Began), tick, touch(Phase::Moved), touch(Phase::Ended)}),
+       {"q began", "q wide began", "q moved", "q wide moved", "q ended", "q wide ended"}},
+      {"a pop-up shown during it: the rest goes to the screen beneath",
+       steps({to("p"), touch(Phase::Began),
+              [](SceneTouchTest& f) {
+                f.app->scenes.showOverlay("pop");
+                f.app->step();
+              },
+              touch(Phase::Ended)}),
+       {"p began", "p wide began", "p ended", "p wide ended"}},
+      {"begun on a pop-up that goes: the screen beneath was there too",
+       steps({to("p"),
+              [](SceneTouchTest& f) {
+                f.app->scenes.showOverlay("pop");
+                f.app->step();
+              },
+              touch(Phase::Began),
+              [](SceneTouchTest& f) {
+                f.app->scenes.hideOverlay();
+                f.app->step();
+              },
+              touch(Phase::Ended)}),
+       {"pop began", "p wide began", "pop wide began", "p ended", "p wide ended"}},
+      {"the second press of a double click after its first changed the screen",
+       steps({to("go"), touch(Phase::Began), tick, touch(Phase::Ended), touch(Phase::Began, 2), tick,
+              touch(Phase::Ended)}),
+       {"go began", "go wide began"}},
+      {"a double click on a screen that stays",
+       steps({to("p"), touch(Phase::Began), touch(Phase::Ended), tick, touch(Phase::Began, 2),
+              touch(Phase::Ended)}),
+       {"p began", "p wide began", "p ended", "p wide ended", "p began", "p wide began", "p ended",
+        "p wide ended"}},
+      {"a deliberate click after a double click is a new touch",
+       steps({to("go"), touch(Phase::Began), tick, touch(Phase::Ended), touch(Phase::Began, 2), tick,
+              touch(Phase::Ended), touch(Phase::Began, 1), touch(Phase::Ended)}),
+       {"go began", "go wide began", "q began", "q wide began", "q ended", "q wide ended"}},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    for (const char* n : {"p", "q", "pop"})
+      app->scenes.registerScene(n, [this, n] { return std::make_unique<Recorder>(&log, n); });
+    app->scenes.registerScene("go", [this] { return std::make_unique<Recorder>(&log, "go", "q"); });
+    c.run(*this);
+    EXPECT_EQ(log, c.heard) << c.what;
+  }
+}
+
+TEST_F(SceneTouchTest, ThePressThatCarriesOnADoubleClickOntoANewScreenIsNoTilt) {
+  app->scenes.registerScene("empty", [] { return std::make_unique<Forgetful>([](App&) {}); });
+  app->scenes.changeScene("empty");
+  app->step();
+  EXPECT_FALSE(app->touchEvent(TouchEvent::Phase::Began, 10, 10)) << "nothing took it: the board tilts";
+  app->touchEvent(TouchEvent::Phase::Ended, 10, 10);
+  EXPECT_FALSE(app->touchEvent(TouchEvent::Phase::Began, 10, 10, 2)) << "the same screen: tilts again";
+  app->touchEvent(TouchEvent::Phase::Ended, 10, 10);
+  app->scenes.changeScene("empty", "crossfade");
+  app->step();
+  EXPECT_TRUE(app->touchEvent(TouchEvent::Phase::Began, 10, 10, 2)) << "carried onto the new screen";
+  app->touchEvent(TouchEvent::Phase::Ended, 10, 10);
+  EXPECT_FALSE(app->touchEvent(TouchEvent::Phase::Began, 10, 10, 1));
+}
+
 }  // namespace
 }  // namespace tw

@@ -262,5 +262,36 @@ TEST_F(ArcadeTest, CleanUpRunsTwiceAndStopsWhatHandlersStartedBetween) {
   EXPECT_EQ(count({"\"op\":\"stop\"", "\"channel\":2"}), 1u) << "the ambience is stopped once";
 }
 
+// A visit whose clean-up leaves out one cancel: a second particle timer that clean() knows nothing of.
+struct ArcadeWithAForgottenTimer : Arcade {
+  int* fired;
+  explicit ArcadeWithAForgottenTimer(int* f) : fired(f) {}
+  GroupPtr create() override {
+    GroupPtr g = Arcade::create();
+    App::current().timers.performWithDelay(
+        2000,
+        [this](const TimerEvent&) {
+          ++*fired;
+          spawnParticle();  // the visit's own objects: gone with it
+        },
+        0);
+    return g;
+  }
+};
+
+TEST_F(ArcadeTest, ATimerTheCleanUpForgetsEndsWithTheVisit) {
+  int fired = 0;
+  app->scenes.registerScene("arcade",
+                            [&fired] { return std::make_unique<ArcadeWithAForgottenTimer>(&fired); });
+  open();
+  app->advance(4100);
+  ASSERT_EQ(fired, 2);
+  app->scenes.changeScene("levels", "crossfade");
+  app->step();
+  app->advance(6000);
+  EXPECT_EQ(fired, 2) << "the timer outlived the visit and its objects";
+  EXPECT_EQ(app->accelerometer.size(), 0u);
+}
+
 }  // namespace
 }  // namespace tw::test
