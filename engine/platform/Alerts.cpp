@@ -37,7 +37,7 @@ Alerts::~Alerts() {
 }
 
 void Alerts::show(const std::string& title, const std::string& message, std::vector<std::string> buttons,
-                  Callback callback) {
+                  EscapeButton escape, Callback callback) {
   if (buttons.empty()) {
     logLine("alert \"" + title + "\" has no buttons: it gets \"OK\"");
     buttons.push_back("OK");
@@ -46,7 +46,12 @@ void Alerts::show(const std::string& title, const std::string& message, std::vec
     logLine("alert \"" + title + "\" has more than three buttons: the rest are dropped");
     buttons.resize(kMaxButtons);
   }
-  queue_.push_back({title, message, std::move(buttons), std::move(callback)});
+  if (escape.index < 1 || escape.index > static_cast<int>(buttons.size())) {
+    logLine("alert \"" + title + "\" names no button " + std::to_string(escape.index) +
+            " for Escape: Escape does nothing there");
+    escape.index = 0;
+  }
+  queue_.push_back({title, message, std::move(buttons), escape.index, std::move(callback), Owner::now()});
   if (queue_.size() == 1) {
     present();
   } else {
@@ -57,6 +62,7 @@ void Alerts::show(const std::string& title, const std::string& message, std::vec
 const std::string& Alerts::title() const { return queue_.front().title; }
 const std::string& Alerts::message() const { return queue_.front().message; }
 const std::vector<std::string>& Alerts::buttons() const { return queue_.front().buttons; }
+int Alerts::escapeButton() const { return showing() ? queue_.front().escape : 0; }
 
 bool Alerts::buttonCentre(int index, double& x, double& y) const {
   if (!showing() || index < 1 || index > static_cast<int>(centres_.size())) return false;
@@ -132,6 +138,7 @@ bool Alerts::press(int index) {
   box_.reset();
   centres_.clear();
   if (!queue_.empty()) present();
+  Lifetime::Use owner(done.owner.lock());
   if (done.callback) done.callback(index);
   return true;
 }
@@ -140,8 +147,8 @@ void Alerts::onKey(const KeyEvent& e) {
   if (!e.down || !showing()) return;
   if (e.key == "Return" || e.key == "Keypad Enter")
     press(1);
-  else if (e.key == "Escape" || e.key == "AC Back")
-    press(static_cast<int>(queue_.front().buttons.size()));
+  else if ((e.key == "Escape" || e.key == "AC Back") && queue_.front().escape > 0)
+    press(queue_.front().escape);
 }
 
 }  // namespace tw

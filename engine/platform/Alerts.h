@@ -13,12 +13,17 @@ namespace tw {
 /// Native alerts: a modal box drawn in the stage's overlay, above the screens and the ad strip, with a
 /// title, a message and one to three buttons. One shows at a time; later ones wait behind it in order.
 /// While one is up, touches reach nothing beneath it, and a touch that began before it came up presses
-/// none of its buttons. Enter presses the first button, Escape the last.
-/// The callback runs once, on the game's thread, after the alert has gone; it may show another alert.
+/// none of its buttons. Enter presses the first button; Escape the one named where the alert is made, the
+/// answer that changes nothing. The callback runs once, on the game's thread, after the alert has gone,
+/// with the lifetime current that was current when the alert was asked for; it may show another alert.
 class Alerts {
  public:
   /// Gets the 1-based index of the pressed button.
   using Callback = std::function<void(int index)>;
+  /// The 1-based index of the button that Escape presses: the answer that changes nothing.
+  struct EscapeButton {
+    int index;
+  };
   static constexpr size_t kMaxButtons = 3;
   /// The font of the alerts: the system's look, not the game's.
   static constexpr const char* kFont = "DejaVu Sans";
@@ -28,9 +33,10 @@ class Alerts {
   Alerts(const Alerts&) = delete;
 
   /// Shows an alert, or queues it behind the one that is up. Buttons beyond three are dropped and an
-  /// empty list gets "OK" (both logged).
+  /// empty list gets "OK" (both logged); an ESCAPE that names no button leaves Escape doing nothing
+  /// (logged).
   void show(const std::string& title, const std::string& message, std::vector<std::string> buttons,
-            Callback callback = nullptr);
+            EscapeButton escape, Callback callback = nullptr);
   /// Presses button INDEX (1-based) of the alert that is up; false when none is up or no such button.
   bool press(int index);
   bool showing() const { return !queue_.empty(); }
@@ -40,6 +46,8 @@ class Alerts {
   const std::string& title() const;
   const std::string& message() const;
   const std::vector<std::string>& buttons() const;
+  /// The button Escape presses on the alert that is up (0: none).
+  int escapeButton() const;
   /// The content-space centre of button INDEX (1-based) of the alert that is up, for scripted taps.
   bool buttonCentre(int index, double& x, double& y) const;
 
@@ -47,7 +55,9 @@ class Alerts {
   struct Pending {
     std::string title, message;
     std::vector<std::string> buttons;
+    int escape = 0;
     Callback callback;
+    Owner owner;
   };
   void present();
   void onKey(const KeyEvent& e);

@@ -82,7 +82,7 @@ void MoreGames::onFeed(const DownloadEvent& e) {
   }
   if (!root) {
     setBusy(sh.app, false);
-    sh.app.alerts.show("No internet!", "Internet connection is require!", {"OK"});
+    sh.app.alerts.show("No internet!", "Internet connection is require!", {"OK"}, Alerts::EscapeButton{1});
     return;
   }
   sh.onlineStuff.xml = root;

@@ -173,7 +173,8 @@ void MainMenu::makeIcons(Group* group, double W) {
 
 void MainMenu::showSocialAlert() {
   Shell::get().app.alerts.show("Facebook", "What would you like to do?",
-                               {"Go to fan page!", "Share the game!", "Nothing"}, [](int index) {
+                               {"Go to fan page!", "Share the game!", "Nothing"}, Alerts::EscapeButton{3},
+                               [](int index) {
                                  if (index == 1) openUrl(Shell::get().onlineStuff.fb);
                                  if (index == 2) postGame();
                                });
@@ -195,7 +196,7 @@ void MainMenu::postGame() {
         // A completed post brings its thanks also once the menu has gone.
         Lifetime::Outliving thanks;
         sh.app.timers.performWithDelay(kThanksDelayMs, [](const TimerEvent&) {
-          Shell::get().app.alerts.show("Posted to Facebook", "Thank you!", {"OK"});
+          Shell::get().app.alerts.show("Posted to Facebook", "Thank you!", {"OK"}, Alerts::EscapeButton{1});
         });
         sh.analytics.logEvent("facebook share main menu");
       },

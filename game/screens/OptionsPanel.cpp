@@ -130,7 +130,7 @@ void OptionsPanel::toggleMusic() {
 
 void OptionsPanel::askReset() {
   Shell::get().app.alerts.show(texts_.resetTitle, texts_.resetMessage, {texts_.resetYes, texts_.resetNo},
-                               [](int index) {
+                               Alerts::EscapeButton{2}, [](int index) {
                                  if (index != 1) return;
                                  Shell& sh = Shell::get();
                                  sh.reset();

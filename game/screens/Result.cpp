@@ -259,7 +259,8 @@ bool Result::onShare(const TouchEvent& e) {
         Lifetime::Outliving alert;
         sh.app.timers.performWithDelay(kPostAlertDelayMs, [](const TimerEvent&) {
           App::current().alerts.show("Posted to Facebook",
-                                     "Your new highscore have been posted on your Wall.", {"OK"});
+                                     "Your new highscore have been posted on your Wall.", {"OK"},
+                                     Alerts::EscapeButton{1});
         });
         if (auto i = icon.lock()) {
           i->isVisible = false;
@@ -275,7 +276,7 @@ bool Result::onShare(const TouchEvent& e) {
 void Result::showRatingPrompt() {
   App::current().alerts.show("If you like Tumblewick and want to see more levels, please rate the game.",
                              "Tell us what you think about Tumblewick.", {"Later.", "Rate now!"},
-                             [](int index) {
+                             Alerts::EscapeButton{1}, [](int index) {
                                Shell& sh = Shell::get();
                                if (index == 1) {
                                  sh.variables.set("rateTheGame", 0);

@@ -6,7 +6,9 @@
 namespace tw::game {
 
 namespace {
-void showError(const std::string& response) { App::current().alerts.show("ERROR", response, {"OK"}); }
+void showError(const std::string& response) {
+  App::current().alerts.show("ERROR", response, {"OK"}, Alerts::EscapeButton{1});
+}
 }  // namespace
 
 void runSocialPost(const PostFields& fields, std::function<void()> onPosted, double errorDelayMs) {

@@ -23,7 +23,7 @@ struct AlertsTest : AppFixture {
 };
 
 TEST_F(AlertsTest, TheCallbackGetsThePressedButtonAndTheTraceSaysSo) {
-  app->alerts.show("Title", "Message", {"One", "Two", "Three"}, record("a"));
+  app->alerts.show("Title", "Message", {"One", "Two", "Three"}, Alerts::EscapeButton{3}, record("a"));
   auto shown = trace.find({"\"ev\":\"alert\"", "\"op\":\"show\"", "\"title\":\"Title\"",
                            "\"message\":\"Message\"", "\"buttons\":[\"One\",\"Two\",\"Three\"]"});
   EXPECT_EQ(shown.size(), 1u);
@@ -35,8 +35,8 @@ TEST_F(AlertsTest, TheCallbackGetsThePressedButtonAndTheTraceSaysSo) {
 }
 
 TEST_F(AlertsTest, ASecondAlertWaitsBehindTheFirst) {
-  app->alerts.show("First", "", {"OK"}, record("first"));
-  app->alerts.show("Second", "", {"Yes", "No"}, record("second"));
+  app->alerts.show("First", "", {"OK"}, Alerts::EscapeButton{1}, record("first"));
+  app->alerts.show("Second", "", {"Yes", "No"}, Alerts::EscapeButton{2}, record("second"));
   EXPECT_EQ(app->alerts.title(), "First");
   EXPECT_EQ(app->alerts.count(), 2u);
   tapButton(1);
@@ -48,21 +48,25 @@ TEST_F(AlertsTest, ASecondAlertWaitsBehindTheFirst) {
 struct KeyCase {
   const char* key;
   size_t buttons;
-  int index;  // 0: nothing pressed
+  int escape;  // the button named for Escape where the alert is made
+  int index;   // 0: nothing pressed
 };
 
-TEST_F(AlertsTest, EnterPressesTheFirstButtonAndEscapeTheLast) {
-  for (KeyCase c : {KeyCase{"Return", 3, 1}, KeyCase{"Escape", 3, 3}, KeyCase{"Escape", 2, 2},
-                    KeyCase{"Escape", 1, 1}, KeyCase{"Left", 2, 0}}) {
+TEST_F(AlertsTest, EnterPressesTheFirstButtonAndEscapeTheOneNamedForIt) {
+  for (KeyCase c : {KeyCase{"Return", 3, 3, 1}, KeyCase{"Keypad Enter", 2, 1, 1}, KeyCase{"Escape", 3, 3, 3},
+                    KeyCase{"Escape", 2, 1, 1}, KeyCase{"Escape", 2, 2, 2}, KeyCase{"Escape", 3, 1, 1},
+                    KeyCase{"Escape", 1, 1, 1}, KeyCase{"AC Back", 2, 1, 1}, KeyCase{"Escape", 2, 0, 0},
+                    KeyCase{"Escape", 2, 3, 0}, KeyCase{"Left", 2, 1, 0}}) {
     pressed.clear();
     std::vector<std::string> names{"A", "B", "C"};
     names.resize(c.buttons);
-    app->alerts.show("Keys", "", names, record("k"));
+    app->alerts.show("Keys", "", names, Alerts::EscapeButton{c.escape}, record("k"));
     app->keyEvent(c.key, true);
+    std::string what = std::string(c.key) + " escape " + std::to_string(c.escape);
     if (c.index) {
-      EXPECT_EQ(pressed, std::vector<std::string>{"k:" + std::to_string(c.index)}) << c.key;
+      EXPECT_EQ(pressed, std::vector<std::string>{"k:" + std::to_string(c.index)}) << what;
     } else {
-      EXPECT_TRUE(pressed.empty()) << c.key;
+      EXPECT_TRUE(pressed.empty()) << what << ": a button that isn't there presses nothing";
       app->alerts.press(1);
     }
   }
@@ -79,7 +83,7 @@ TEST_F(AlertsTest, TouchesBelowAnAlertReachNothing) {
   hit->onTouch = [&](const TouchEvent&) { return ++below, true; };
   button->insert(hit);
   app->touch.add([&](const TouchEvent&) { ++screenWide; });
-  app->alerts.show("Modal", "", {"OK"});
+  app->alerts.show("Modal", "", {"OK"}, Alerts::EscapeButton{1});
   app->touchEvent(TouchEvent::Phase::Began, 20, 20);
   app->touchEvent(TouchEvent::Phase::Ended, 20, 20);
   EXPECT_EQ(below, 0);
@@ -94,10 +98,10 @@ TEST_F(AlertsTest, TouchesBelowAnAlertReachNothing) {
 }
 
 TEST_F(AlertsTest, BadButtonListsAreMadeUsable) {
-  app->alerts.show("None", "", {});
+  app->alerts.show("None", "", {}, Alerts::EscapeButton{1});
   EXPECT_EQ(app->alerts.buttons(), std::vector<std::string>{"OK"});
   app->alerts.press(1);
-  app->alerts.show("Many", "", {"1", "2", "3", "4"});
+  app->alerts.show("Many", "", {"1", "2", "3", "4"}, Alerts::EscapeButton{1});
   EXPECT_EQ(app->alerts.buttons().size(), 3u);
   EXPECT_FALSE(app->alerts.press(4));
   EXPECT_FALSE(app->alerts.press(0));
@@ -106,8 +110,9 @@ TEST_F(AlertsTest, BadButtonListsAreMadeUsable) {
 }
 
 TEST_F(AlertsTest, ACallbackMayShowTheNextAlert) {
-  app->alerts.show("Ask", "", {"Go"},
-                   [this](int) { app->alerts.show("Answer", "", {"OK"}, record("answer")); });
+  app->alerts.show("Ask", "", {"Go"}, Alerts::EscapeButton{1}, [this](int) {
+    app->alerts.show("Answer", "", {"OK"}, Alerts::EscapeButton{1}, record("answer"));
+  });
   app->alerts.press(1);
   ASSERT_TRUE(app->alerts.showing());
   EXPECT_EQ(app->alerts.title(), "Answer");
@@ -135,7 +140,7 @@ TEST_F(AlertsTest, ALongAnswerKeepsTheAlertOnTheScreen) {
   const Box screen{0, 0, 480, 320};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    app->alerts.show(c.title, c.message, c.buttons, record(c.name));
+    app->alerts.show(c.title, c.message, c.buttons, Alerts::EscapeButton{1}, record(c.name));
     std::vector<const DisplayObject*> texts;
     std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& o) {
       if (o.kind() == DisplayObject::Kind::Text || o.kind() == DisplayObject::Kind::TextBox)

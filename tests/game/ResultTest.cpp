@@ -321,7 +321,7 @@ TEST_F(ResultScreen, LaterRestartsTheCountAndRateNowOpensTheRatingPage) {
   vars().set("rateTheGame", 9);
   win(1, 1, 100);
   runTo(built + 1001);
-  app->keyEvent("Escape", true);  // the last button
+  app->alerts.press(2);  // "Rate now!"
   EXPECT_EQ(vars().num("rateTheGame"), 10);
   double pressed = now();
   runTo(pressed + 250);

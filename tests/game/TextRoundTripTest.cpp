@@ -142,7 +142,7 @@ TEST_F(TextRoundTripDrawn, EveryStringBeyondAsciiOfTheGameAndOfAFeed) {
   // Through the trace, as an alert's title and button.
   for (const std::string& s : table) {
     trace.lines.clear();
-    app->alerts.show(s, "message", {s});
+    app->alerts.show(s, "message", {s}, Alerts::EscapeButton{1});
     ASSERT_FALSE(trace.lines.empty());
     EXPECT_EQ(jsonField(trace.lines.back(), "title"), s) << trace.lines.back();
     app->alerts.press(1);
