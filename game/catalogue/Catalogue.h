@@ -5,8 +5,8 @@
 
 namespace tw::game {
 
-// The catalogue's blocks, one function per file of level data.
-std::vector<const LevelBlock*> world1Levels2to9();
+// The blocks of each file of level data, in level order; `allLevelBlocks` joins them.
+std::vector<const LevelBlock*> world1Levels1to9();
 std::vector<const LevelBlock*> world1Levels10to15();
 std::vector<const LevelBlock*> world2Levels1to8();
 std::vector<const LevelBlock*> world2Levels9to15();

@@ -5,18 +5,10 @@
 namespace tw::game {
 namespace {
 
-SpawnSpec row(double x0, double dx, double y, int from, int to) {
-  return ballRow("green", x0, dx, y, from, to);
-}
-
 // Two gaps in the bottom corners. The right rim reaches down past the rim line, since exit 1's bar lies far
 // enough out for a ball to slip sideways between it and a rim that stopped at the line.
 const LevelBlock kWorld1Level10 = [] {
-  LevelBlock b;
-  b.level = 10;
-  b.timeLimit = 75;
-  b.balls = {12, 0, 0};
-  b.picture = "art/lv10";
+  LevelBlock b = levelBlock(1, 10, 75, {12, 0, 0});
   b.walls = {
       {{{-125, -125}, {0, -134.5}, {125, -125}}},
       {{{125, -125}, {134.5, 0}, {125, 131}}},
@@ -38,20 +30,17 @@ const LevelBlock kWorld1Level10 = [] {
       box(-125, 84, -25.5, 93.5),
       box(65, 89, 74.5, 99),
   };
-  b.exits = {{"green", 5, ExitBar::Short, 97, 146, 0, {130, 130}},
-             {"green", 5, ExitBar::Short, -92, 144, 0, {-66, 130}}};
-  b.spawns = {row(-100, 5, -110, 1, 6), row(60, 5, -110, 1, 6)};
+  b.exits = {{.colour = "green", .quota = 5, .x = 97, .y = 146, .label = {130, 130}},
+             {.colour = "green", .quota = 5, .x = -92, .y = 144, .label = {-66, 130}}};
+  b.spawns = {{.colour = "green", .x0 = -100, .xi = 5, .y0 = -110, .i0 = 1, .i1 = 6},
+              {.colour = "green", .x0 = 60, .xi = 5, .y0 = -110, .i0 = 1, .i1 = 6}};
   return b;
 }();
 
 // Side by side in the bottom rim, split by a post whose foot reaches down between the two bars; the
 // platform slides over the post's top as a lid for one exit or the other.
 const LevelBlock kWorld1Level11 = [] {
-  LevelBlock b;
-  b.level = 11;
-  b.timeLimit = 60;
-  b.balls = {12, 0, 0};
-  b.picture = "art/lv11";
+  LevelBlock b = levelBlock(1, 11, 60, {12, 0, 0});
   b.walls = {
       {{{-125, -125}, {0, -135}, {125, -125}}},
       {{{125, -125}, {134.5, 0}, {125, 125}}},
@@ -75,29 +64,20 @@ const LevelBlock kWorld1Level11 = [] {
       box(-125, 24.5, -115, 34.5),
       box(67, 110, 77, 125),
   };
-  b.exits = {{"green", 5, ExitBar::Short, -13, 140, 0, {-5, 130}},
-             {"green", 5, ExitBar::Short, -105, 141, 0, {-75, 130}}};
-  MoverSpec lid;
-  lid.x = -90;
-  lid.y = 30;
-  lid.axis = 'x';
-  lid.step = 1;
-  lid.travel = 50;
-  lid.body = {1, 0.1, 0.3};
-  b.movers = {lid};
-  b.spawns = {row(-100, 5, -110, 1, 4), row(60, 5, -110, 1, 4), row(-60, 5, -55, 1, 2),
-              row(46, 5, -55, 1, 2)};
+  b.exits = {{.colour = "green", .quota = 5, .x = -13, .y = 140, .label = {-5, 130}},
+             {.colour = "green", .quota = 5, .x = -105, .y = 141, .label = {-75, 130}}};
+  b.movers = {{.x = -90, .y = 30, .step = 1, .travel = 50, .body = {.friction = 0.1, .bounce = 0.3}}};
+  b.spawns = {{.colour = "green", .x0 = -100, .xi = 5, .y0 = -110, .i0 = 1, .i1 = 4},
+              {.colour = "green", .x0 = 60, .xi = 5, .y0 = -110, .i0 = 1, .i1 = 4},
+              {.colour = "green", .x0 = -60, .xi = 5, .y0 = -55, .i0 = 1, .i1 = 2},
+              {.colour = "green", .x0 = 46, .xi = 5, .y0 = -55, .i0 = 1, .i1 = 2}};
   return b;
 }();
 
 // Exit 1 in the top of the left rim over a long bar, exit 2 in the bottom-left corner; the grid starts in
 // a cup in the middle and the row of four beside the post on the lower bar.
 const LevelBlock kWorld1Level12 = [] {
-  LevelBlock b;
-  b.level = 12;
-  b.timeLimit = 75;
-  b.balls = {12, 0, 0};
-  b.picture = "art/lv12";
+  LevelBlock b = levelBlock(1, 12, 75, {12, 0, 0});
   b.walls = {
       {{{-125, -125}, {0, -135}, {125, -125}}},
       {{{125, -125}, {134.5, 0}, {125, 125}}},
@@ -120,31 +100,18 @@ const LevelBlock kWorld1Level12 = [] {
       box(-58.5, 104.5, -48.5, 125),
       box(36.5, 104.5, 46.5, 125),
   };
-  b.exits = {{"green", 5, ExitBar::Short, -143, -93, 90, {-135, -68}},
-             {"green", 5, ExitBar::Short, -95, 141, 0, {-72, 134}}};
-  b.spikes = {{-114, 51, 0, {}}, {115, -15, 180, {}}};
-  SpawnSpec grid;
-  grid.colour = "green";
-  grid.x0 = -10;
-  grid.xi = 5;
-  grid.y0 = -20;
-  grid.yj = 8;
-  grid.i0 = 1;
-  grid.i1 = 2;
-  grid.j0 = 1;
-  grid.j1 = 4;
-  b.spawns = {grid, row(16, 5, 53, 1, 4)};
+  b.exits = {{.colour = "green", .quota = 5, .x = -143, .y = -93, .rotation = 90, .label = {-135, -68}},
+             {.colour = "green", .quota = 5, .x = -95, .y = 141, .label = {-72, 134}}};
+  b.spikes = {{.x = -114, .y = 51}, {.x = 115, .y = -15, .rotation = 180}};
+  b.spawns = {{.colour = "green", .x0 = -10, .xi = 5, .y0 = -20, .yj = 8, .i0 = 1, .i1 = 2, .j0 = 1, .j1 = 4},
+              {.colour = "green", .x0 = 16, .xi = 5, .y0 = 53, .i0 = 1, .i1 = 4}};
   return b;
 }();
 
 // Exit 1 in the top rim, reached only up the left edge past the long top bar; exit 2 in the bottom-left
 // corner at the end of the bottom corridor. Two groups start on shelves at either side.
 const LevelBlock kWorld1Level13 = [] {
-  LevelBlock b;
-  b.level = 13;
-  b.timeLimit = 90;
-  b.balls = {12, 0, 0};
-  b.picture = "art/lv13";
+  LevelBlock b = levelBlock(1, 13, 90, {12, 0, 0});
   b.walls = {
       {{{-125, -125}, {-50, -134.5}, {24, -125}}},
       {{{65, -125}, {95, -134.5}, {125, -125}}},
@@ -175,34 +142,19 @@ const LevelBlock kWorld1Level13 = [] {
       box(100, 78, 125, 88),
       box(-125, 66.5, -117, 77),
   };
-  b.exits = {{"green", 5, ExitBar::Short, 44, -142, 0, {68, -130}},
-             {"green", 5, ExitBar::Short, -92, 144, 0, {-80, 130}}};
-  b.spikes = {{107, -114, 90, {}}, {107, -64, 180, {}}};
-  SpawnSpec left;
-  left.colour = "green";
-  left.xj = 5;
-  left.x0 = -118;
-  left.yi = -6;
-  left.i0 = 1;
-  left.i1 = 2;
-  left.j0 = 1;
-  left.j1 = 3;
-  SpawnSpec right = left;
-  right.x0 = 88;
-  right.y0 = -13;
-  right.yi = -5;
-  b.spawns = {left, right};
+  b.exits = {{.colour = "green", .quota = 5, .x = 44, .y = -142, .label = {68, -130}},
+             {.colour = "green", .quota = 5, .x = -92, .y = 144, .label = {-80, 130}}};
+  b.spikes = {{.x = 107, .y = -114, .rotation = 90}, {.x = 107, .y = -64, .rotation = 180}};
+  b.spawns = {
+      {.colour = "green", .x0 = -118, .xj = 5, .yi = -6, .i0 = 1, .i1 = 2, .j0 = 1, .j1 = 3},
+      {.colour = "green", .x0 = 88, .xj = 5, .y0 = -13, .yi = -5, .i0 = 1, .i1 = 2, .j0 = 1, .j1 = 3}};
   return b;
 }();
 
 // A spike pit in the middle under a sliding lid; exit 2 in the bottom-left corner behind a post, exit 1 in
 // the bottom rim under a long bar, reached from the right.
 const LevelBlock kWorld1Level14 = [] {
-  LevelBlock b;
-  b.level = 14;
-  b.timeLimit = 75;
-  b.balls = {12, 0, 0};
-  b.picture = "art/lv14";
+  LevelBlock b = levelBlock(1, 14, 75, {12, 0, 0});
   b.walls = {
       {{{-125, -125}, {0, -135}, {125, -125}}},
       {{{125, -125}, {134.5, 0}, {125, 125}}},
@@ -227,38 +179,21 @@ const LevelBlock kWorld1Level14 = [] {
       box(50, -13.5, 59.5, -5),
       box(83, 13, 93, 22.5),
   };
-  b.exits = {{"green", 5, ExitBar::Short, 6, 142, 0, {32, 130}},
-             {"green", 5, ExitBar::Short, -92, 144, 0, {-76, 132}}};
-  b.spikes = {{-4, -18, 270, {}}, {115, -16, 180, {1, 0.1, 0.2}}};
-  MoverSpec lid;
-  lid.x = 0;
-  lid.y = -42;
-  lid.axis = 'x';
-  lid.step = 1;
-  lid.travel = 50;
-  b.movers = {lid};
-  SpawnSpec pocket;
-  pocket.colour = "green";
-  pocket.x0 = 30;
-  pocket.xi = 5;
-  pocket.y0 = -90;
-  pocket.yj = -5;
-  pocket.i0 = 1;
-  pocket.i1 = 2;
-  pocket.j0 = 1;
-  pocket.j1 = 3;
-  b.spawns = {row(-110, 5, -60, 1, 6), pocket};
+  b.exits = {{.colour = "green", .quota = 5, .x = 6, .y = 142, .label = {32, 130}},
+             {.colour = "green", .quota = 5, .x = -92, .y = 144, .label = {-76, 132}}};
+  b.spikes = {{.x = -4, .y = -18, .rotation = 270},
+              {.x = 115, .y = -16, .rotation = 180, .body = {.friction = 0.1}}};
+  b.movers = {{.x = 0, .y = -42, .step = 1, .travel = 50}};
+  b.spawns = {
+      {.colour = "green", .x0 = -110, .xi = 5, .y0 = -60, .i0 = 1, .i1 = 6},
+      {.colour = "green", .x0 = 30, .xi = 5, .y0 = -90, .yj = -5, .i0 = 1, .i1 = 2, .j0 = 1, .j1 = 3}};
   return b;
 }();
 
 // Exit 1 in the right rim, exit 2 in the bottom rim under an inverted L; two platforms gate the left edge
 // and the middle. The post beside the first platform stands just clear of where it turns.
 const LevelBlock kWorld1Level15 = [] {
-  LevelBlock b;
-  b.level = 15;
-  b.timeLimit = 75;
-  b.balls = {14, 0, 0};
-  b.picture = "art/lv15";
+  LevelBlock b = levelBlock(1, 15, 75, {14, 0, 0});
   b.walls = {
       {{{-125, -125}, {0, -134.5}, {125, -125}}},
       {{{125, -125}, {134.5, -85}, {125, -46}}},
@@ -280,22 +215,14 @@ const LevelBlock kWorld1Level15 = [] {
       box(74.5, 75, 85, 125),
       box(45, 35, 125, 45),
   };
-  b.exits = {{"green", 6, ExitBar::Short, 143, -21, 90, {124, -52}},
-             {"green", 6, ExitBar::Short, -2, 143, 0, {24, 130}}};
-  b.spikes = {{-60, -44, 270, {}}, {114, 20, 180, {}}};
-  MoverSpec gate;
-  gate.x = -100;
-  gate.y = -62;
-  gate.axis = 'x';
-  gate.step = 0.9;
-  gate.travel = 30;
-  MoverSpec middle = gate;
-  middle.x = -10;
-  middle.y = 40;
-  middle.step = 1;
-  b.movers = {gate, middle};
-  b.spawns = {row(-110, 5, -110, 1, 3), row(75, 5, -110, 1, 5), row(-100, 5, 120, 1, 3),
-              row(95, 4, 120, 1, 3)};
+  b.exits = {{.colour = "green", .quota = 6, .x = 143, .y = -21, .rotation = 90, .label = {124, -52}},
+             {.colour = "green", .quota = 6, .x = -2, .y = 143, .label = {24, 130}}};
+  b.spikes = {{.x = -60, .y = -44, .rotation = 270}, {.x = 114, .y = 20, .rotation = 180}};
+  b.movers = {{.x = -100, .y = -62, .step = 0.9, .travel = 30}, {.x = -10, .y = 40, .step = 1, .travel = 30}};
+  b.spawns = {{.colour = "green", .x0 = -110, .xi = 5, .y0 = -110, .i0 = 1, .i1 = 3},
+              {.colour = "green", .x0 = 75, .xi = 5, .y0 = -110, .i0 = 1, .i1 = 5},
+              {.colour = "green", .x0 = -100, .xi = 5, .y0 = 120, .i0 = 1, .i1 = 3},
+              {.colour = "green", .x0 = 95, .xi = 4, .y0 = 120, .i0 = 1, .i1 = 3}};
   return b;
 }();
 

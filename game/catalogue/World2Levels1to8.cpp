@@ -7,27 +7,6 @@
 namespace tw::game {
 namespace {
 
-// A grid of balls: x = x0 + dx*i, y = y0 + dy*j, i outer, j inner.
-SpawnSpec ballGrid(const std::string& colour, double x0, double dx, double y0, double dy, int i1, int j1) {
-  SpawnSpec s = ballRow(colour, x0, dx, y0, 1, i1);
-  s.yj = dy;
-  s.j0 = 1;
-  s.j1 = j1;
-  return s;
-}
-
-LevelBlock world2Block(int level, int timeLimit, std::array<int, 3> balls) {
-  LevelBlock b;
-  b.world = 2;
-  b.level = level;
-  b.timeLimit = timeLimit;
-  b.balls = balls;
-  b.picture = "art/w2 lv" + std::to_string(level);
-  b.pictureWidth = 370;
-  b.pictureHeight = 340;
-  return b;
-}
-
 // Small teeth on a rim or a bar's face, 16 wide and 8 deep, pointing down or up.
 WallShape toothDown(double x, double y) { return {{{x - 8, y}, {x + 8, y}, {x, y + 8}}}; }
 WallShape toothUp(double x, double y) { return {{{x - 8, y}, {x, y - 8}, {x + 8, y}}}; }
@@ -35,7 +14,7 @@ WallShape toothUp(double x, double y) { return {{{x - 8, y}, {x, y - 8}, {x + 8,
 // Exits at the right ends of the top and bottom rims; three bars split the board into bands that the
 // posts turn into zig-zags, so each colour crosses the board and comes back along the far edge.
 const LevelBlock kWorld2Level1 = [] {
-  LevelBlock b = world2Block(1, 60, {4, 4, 0});
+  LevelBlock b = levelBlock(2, 1, 60, {4, 4, 0});
   b.walls = {
       {{{-150, -135}, {-25, -145}, {100, -135}}},
       {{{150, -145}, {159, 0}, {150, 144}}},  // its ends close both corners behind the bars
@@ -67,15 +46,16 @@ const LevelBlock kWorld2Level1 = [] {
       toothDown(-60, 91),
       toothDown(15, 91),
   };
-  b.exits = {{"green", 4, ExitBar::Short, 113, -151, 0, {146, -140}},
-             {"blue", 4, ExitBar::Short, 116, 154, 0, {140, 140}}};
-  b.spawns = {ballRow("blue", 76, 5, -20, 1, 4), ballGrid("green", 108, 5, 50, 8, 2, 2)};
+  b.exits = {{.colour = "green", .quota = 4, .x = 113, .y = -151, .label = {146, -140}},
+             {.colour = "blue", .quota = 4, .x = 116, .y = 154, .label = {140, 140}}};
+  b.spawns = {{.colour = "blue", .x0 = 76, .xi = 5, .y0 = -20, .i0 = 1, .i1 = 4},
+              {.colour = "green", .x0 = 108, .xi = 5, .y0 = 50, .yj = 8, .i0 = 1, .i1 = 2, .j0 = 1, .j1 = 2}};
   return b;
 }();
 
 // Both exits in the middle of the top and bottom rims behind hooks; both colours start at the top.
 const LevelBlock kWorld2Level2 = [] {
-  LevelBlock b = world2Block(2, 60, {5, 5, 0});
+  LevelBlock b = levelBlock(2, 2, 60, {5, 5, 0});
   b.walls = {
       {{{-150, -135}, {-87.5, -144.5}, {-25, -135}}},
       {{{25, -135}, {87.5, -144.5}, {150, -135}}},
@@ -109,15 +89,16 @@ const LevelBlock kWorld2Level2 = [] {
       box(-125, 55, -115, 65),
       box(115, 55, 125, 65),
   };
-  b.exits = {{"green", 4, ExitBar::Short, 0, -151, 0, {20, -140}},
-             {"blue", 4, ExitBar::Short, 0, 153, 0, {20, 140}}};
-  b.spawns = {ballRow("blue", -100, 5, -108, 1, 5), ballRow("green", 44, 5, -108, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 4, .x = 0, .y = -151, .label = {20, -140}},
+             {.colour = "blue", .quota = 4, .x = 0, .y = 153, .label = {20, 140}}};
+  b.spawns = {{.colour = "blue", .x0 = -100, .xi = 5, .y0 = -108, .i0 = 1, .i1 = 5},
+              {.colour = "green", .x0 = 44, .xi = 5, .y0 = -108, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
 // Exit 1 at the top of a column that opens only at its foot; the blue balls start in a bracket.
 const LevelBlock kWorld2Level3 = [] {
-  LevelBlock b = world2Block(3, 60, {6, 6, 0});
+  LevelBlock b = levelBlock(2, 3, 60, {6, 6, 0});
   b.walls = {
       {{{-100, -135}, {25, -145}, {150, -135}}},
       {{{150, -135}, {159.5, 0}, {150, 144.5}}},
@@ -138,17 +119,18 @@ const LevelBlock kWorld2Level3 = [] {
       box(-110, -40, -100, -30),
       box(-150, 20, -140, 30),
   };
-  b.exits = {{"green", 4, ExitBar::Short, -126, -151, 0, {-160, -140}},
-             {"blue", 4, ExitBar::Short, 129, 152, 0, {148, 142}}};
-  b.spikes = {{42, -8, -90, {}}, {-26, 119, 0, {}}};
-  b.spawns = {ballGrid("blue", -34, 5, -52, 8, 3, 2), ballRow("green", 80, 5, -100, 1, 6)};
+  b.exits = {{.colour = "green", .quota = 4, .x = -126, .y = -151, .label = {-160, -140}},
+             {.colour = "blue", .quota = 4, .x = 129, .y = 152, .label = {148, 142}}};
+  b.spikes = {{.x = 42, .y = -8, .rotation = -90}, {.x = -26, .y = 119}};
+  b.spawns = {{.colour = "blue", .x0 = -34, .xi = 5, .y0 = -52, .yj = 8, .i0 = 1, .i1 = 3, .j0 = 1, .j1 = 2},
+              {.colour = "green", .x0 = 80, .xi = 5, .y0 = -100, .i0 = 1, .i1 = 6}};
   return b;
 }();
 
 // A sliding door under the top rim: the platform runs in the opening of the bar at y -90 and through the
 // slot of the upright at x 30. Exit 1 sits over a column reached from a pocket under its foot.
 const LevelBlock kWorld2Level4 = [] {
-  LevelBlock b = world2Block(4, 90, {5, 5, 0});
+  LevelBlock b = levelBlock(2, 4, 90, {5, 5, 0});
   b.walls = {
       {{{-100, -135}, {25, -144.5}, {150, -135}}},
       {{{150, -135}, {159.5, 0}, {150, 144.5}}},
@@ -175,24 +157,19 @@ const LevelBlock kWorld2Level4 = [] {
       box(-10, 70, 0, 80),
       box(60, 75, 70, 85),
   };
-  b.exits = {{"green", 4, ExitBar::Short, -122, -153, 0, {-92, -140}},
-             {"blue", 4, ExitBar::Short, 115, 153, 0, {150, 140}}};
-  b.spikes = {{-74, 123, 270, {}}, {63, 122, 270, {}}};
-  MoverSpec door;
-  door.x = 0;
-  door.y = -90;
-  door.axis = 'x';
-  door.step = 0.7;
-  door.travel = 60;
-  b.movers = {door};
-  b.spawns = {ballRow("blue", -78, 5, -108, 1, 5), ballRow("green", 70, 5, -108, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 4, .x = -122, .y = -153, .label = {-92, -140}},
+             {.colour = "blue", .quota = 4, .x = 115, .y = 153, .label = {150, 140}}};
+  b.spikes = {{.x = -74, .y = 123, .rotation = 270}, {.x = 63, .y = 122, .rotation = 270}};
+  b.movers = {{.x = 0, .y = -90, .step = 0.7, .travel = 60}};
+  b.spawns = {{.colour = "blue", .x0 = -78, .xi = 5, .y0 = -108, .i0 = 1, .i1 = 5},
+              {.colour = "green", .x0 = 70, .xi = 5, .y0 = -108, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
 // Exits at the feet of both side rims. The platform rides up and down the column by the left rim; below it
 // a bar and spur close the column over exit 1's pocket, reached under the post at its end.
 const LevelBlock kWorld2Level5 = [] {
-  LevelBlock b = world2Block(5, 90, {5, 5, 0});
+  LevelBlock b = levelBlock(2, 5, 90, {5, 5, 0});
   b.walls = {
       {{{-150, -135}, {0, -144.5}, {150, -135}}},
       {{{150, -135}, {159.5, -25}, {150, 85}}},
@@ -218,24 +195,19 @@ const LevelBlock kWorld2Level5 = [] {
       box(25, 90, 35, 100),
       box(75, 105, 85, 115),
   };
-  b.exits = {{"green", 4, ExitBar::Short, -167, 107, 90, {-155, 135}},
-             {"blue", 4, ExitBar::Short, 167, 112, 90, {155, 135}}};
-  b.spikes = {{-25, 123, -90, {}}, {139, 61, 180, {}}};
-  MoverSpec lift;
-  lift.x = -125;
-  lift.y = -90;
-  lift.axis = 'y';
-  lift.step = 1;
-  lift.travel = 90;
-  b.movers = {lift};
-  b.spawns = {ballRow("blue", -78, 5, -110, 1, 5), ballRow("green", 78, 5, 22, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 4, .x = -167, .y = 107, .rotation = 90, .label = {-155, 135}},
+             {.colour = "blue", .quota = 4, .x = 167, .y = 112, .rotation = 90, .label = {155, 135}}};
+  b.spikes = {{.x = -25, .y = 123, .rotation = -90}, {.x = 139, .y = 61, .rotation = 180}};
+  b.movers = {{.x = -125, .y = -90, .axis = 'y', .step = 1, .travel = 90}};
+  b.spawns = {{.colour = "blue", .x0 = -78, .xi = 5, .y0 = -110, .i0 = 1, .i1 = 5},
+              {.colour = "green", .x0 = 78, .xi = 5, .y0 = 22, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
 // The reversed push: two green exits, one in the top rim, one at the foot of the right rim. The four
 // balls in the top-left corner roll without friction.
 const LevelBlock kWorld2Level6 = [] {
-  LevelBlock b = world2Block(6, 90, {9, 0, 0});
+  LevelBlock b = levelBlock(2, 6, 90, {9, 0, 0});
   b.pushStrength = -4;
   b.walls = {
       {{{-150, -135}, {-75, -145}, {0, -135}}},
@@ -262,19 +234,27 @@ const LevelBlock kWorld2Level6 = [] {
       box(40, 110, 50, 135),
       {{{-70, 135}, {-60, 122}, {-50, 135}}},
   };
-  b.exits = {{"green", 4, ExitBar::Short, 16, -151, 0, {0, -140}},
-             {"green", 4, ExitBar::Short, 167, 106, -90, {150, 135}}};
-  b.spikes = {{79, -68, 180, {}}, {126, 28, 90, {}}};
-  SpawnSpec slippery = ballGrid("green", -140, 5, -115, 8, 2, 2);
-  slippery.body.friction = 0;
-  b.spawns = {slippery, ballRow("green", -82, 5, -124, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 4, .x = 16, .y = -151, .label = {0, -140}},
+             {.colour = "green", .quota = 4, .x = 167, .y = 106, .rotation = -90, .label = {150, 135}}};
+  b.spikes = {{.x = 79, .y = -68, .rotation = 180}, {.x = 126, .y = 28, .rotation = 90}};
+  b.spawns = {{.colour = "green",
+               .x0 = -140,
+               .xi = 5,
+               .y0 = -115,
+               .yj = 8,
+               .i0 = 1,
+               .i1 = 2,
+               .j0 = 1,
+               .j1 = 2,
+               .body = {.density = 1, .friction = 0, .bounce = 0.1}},
+              {.colour = "green", .x0 = -82, .xi = 5, .y0 = -124, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
 // Both exits in the right rim, blue at the top and green at the foot. The blue balls must go round the
 // whole board, up the left side and back along the top.
 const LevelBlock kWorld2Level7 = [] {
-  LevelBlock b = world2Block(7, 90, {3, 6, 0});
+  LevelBlock b = levelBlock(2, 7, 90, {3, 6, 0});
   b.walls = {
       {{{-150, -135}, {0, -144.5}, {159.5, -135}}},  // both run on over the bars to close the corners
       {{{150, -85}, {159.5, 0}, {150, 85}}},
@@ -298,18 +278,19 @@ const LevelBlock kWorld2Level7 = [] {
       box(14, 105, 24, 135),
       box(-150, -25, -140, -15),
   };
-  b.exits = {{"green", 3, ExitBar::Short, 168, 112, 90, {146, 140}},
-             {"blue", 5, ExitBar::Short, 168, -110, 90, {146, -140}}};
-  b.spikes = {{48, -70, 180, {}}, {125, 28, 90, {}}};
-  b.spawns = {ballRow("blue", 104, 5, -10, 1, 3), ballRow("green", -145, 5, 125, 1, 3),
-              ballRow("blue", -36, 5, 125, 1, 3)};
+  b.exits = {{.colour = "green", .quota = 3, .x = 168, .y = 112, .rotation = 90, .label = {146, 140}},
+             {.colour = "blue", .quota = 5, .x = 168, .y = -110, .rotation = 90, .label = {146, -140}}};
+  b.spikes = {{.x = 48, .y = -70, .rotation = 180}, {.x = 125, .y = 28, .rotation = 90}};
+  b.spawns = {{.colour = "blue", .x0 = 104, .xi = 5, .y0 = -10, .i0 = 1, .i1 = 3},
+              {.colour = "green", .x0 = -145, .xi = 5, .y0 = 125, .i0 = 1, .i1 = 3},
+              {.colour = "blue", .x0 = -36, .xi = 5, .y0 = 125, .i0 = 1, .i1 = 3}};
   return b;
 }();
 
 // Exits in the middle of both side rims. Exit 2 is reached from a column walled off along the right rim;
 // the bars on the left zig-zag down towards exit 1.
 const LevelBlock kWorld2Level8 = [] {
-  LevelBlock b = world2Block(8, 90, {4, 5, 0});
+  LevelBlock b = levelBlock(2, 8, 90, {4, 5, 0});
   b.walls = {
       {{{-150, -135}, {0, -144}, {150, -135}}},
       {{{150, -135}, {159.5, -79.5}, {150, -24}}},
@@ -334,10 +315,11 @@ const LevelBlock kWorld2Level8 = [] {
       box(45, -98, 114, -88),
       box(75, 115, 85, 135),
   };
-  b.exits = {{"green", 4, ExitBar::Short, -166, 7, -90, {-155, 33}},
-             {"blue", 4, ExitBar::Short, 168, -3, -90, {155, 45}}};
-  b.spikes = {{-90, 12, 0, {}}};
-  b.spawns = {ballRow("blue", -100, 5, -70, 1, 5), ballRow("green", 55, 5, -120, 1, 4)};
+  b.exits = {{.colour = "green", .quota = 4, .x = -166, .y = 7, .rotation = -90, .label = {-155, 33}},
+             {.colour = "blue", .quota = 4, .x = 168, .y = -3, .rotation = -90, .label = {155, 45}}};
+  b.spikes = {{.x = -90, .y = 12}};
+  b.spawns = {{.colour = "blue", .x0 = -100, .xi = 5, .y0 = -70, .i0 = 1, .i1 = 5},
+              {.colour = "green", .x0 = 55, .xi = 5, .y0 = -120, .i0 = 1, .i1 = 4}};
   return b;
 }();
 

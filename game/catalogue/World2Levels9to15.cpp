@@ -7,35 +7,11 @@ namespace tw::game {
 
 namespace {
 
-LevelBlock worldTwo(int level, int timeLimit, int green, int blue, double push = 4) {
-  LevelBlock b;
-  b.world = 2;
-  b.level = level;
-  b.timeLimit = timeLimit;
-  b.balls = {green, blue, 0};
-  b.pushStrength = push;
-  b.picture = "art/w2 lv" + std::to_string(level);
-  b.pictureWidth = 370;
-  b.pictureHeight = 340;
-  return b;
-}
-
-MoverSpec slider(double x, double y, char axis, double step, double travel, double rotation = 0) {
-  MoverSpec m;
-  m.x = x;
-  m.y = y;
-  m.axis = axis;
-  m.step = step;
-  m.travel = travel;
-  m.rotation = rotation;
-  return m;
-}
-
 // Three exits, two of them green on either side of the bottom-left corner. The posts on the long bar at
 // y -48 and under the top rim make the blue balls weave to their exit; spikes 1 and the post beside exit 1
 // close the bottom corridor from the right, so both green exits are reached down the left column.
 const LevelBlock kLevel9 = [] {
-  LevelBlock b = worldTwo(9, 90, 9, 5);
+  LevelBlock b = levelBlock(2, 9, 90, {9, 5, 0});
   b.walls = {
       {{{-150, -135}, {-75, -144.5}, {0, -135}}},  // top rim
       {{{0, -135}, {75, -144.5}, {150, -135}}},
@@ -61,19 +37,20 @@ const LevelBlock kLevel9 = [] {
       box(50, -1, 60, 40),
       box(-54, -1, 50, 9),
   };
-  b.exits = {shortExit("green", 4, -103, 152, 0, {-75, 135}),
-             shortExit("blue", 4, -167, -78, 90, {-160, -50}),
-             shortExit("green", 4, -167, 90, 90, {-155, 132})};
-  b.spikes = {{-59, 113, 0, {}}};
-  b.spawns = {ballRow("blue", -85, 5, 66, 1, 5), ballRow("green", 40, 5, -110, 1, 4),
-              ballRow("green", -40, 5, 27, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 4, .x = -103, .y = 152, .label = {-75, 135}},
+             {.colour = "blue", .quota = 4, .x = -167, .y = -78, .rotation = 90, .label = {-160, -50}},
+             {.colour = "green", .quota = 4, .x = -167, .y = 90, .rotation = 90, .label = {-155, 132}}};
+  b.spikes = {{.x = -59, .y = 113}};
+  b.spawns = {{.colour = "blue", .x0 = -85, .xi = 5, .y0 = 66, .i0 = 1, .i1 = 5},
+              {.colour = "green", .x0 = 40, .xi = 5, .y0 = -110, .i0 = 1, .i1 = 4},
+              {.colour = "green", .x0 = -40, .xi = 5, .y0 = 27, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
 // Both exits in the left rim, split by the arrow along y -1. The green rows start top right and in the
 // upper bracket and go to the lower exit; the blue row starts bottom right and goes to the upper one.
 const LevelBlock kLevel10 = [] {
-  LevelBlock b = worldTwo(10, 100, 7, 5);
+  LevelBlock b = levelBlock(2, 10, 100, {7, 5, 0});
   b.walls = {
       {{{-150, -135}, {0, -143.5}, {150, -135}}},    // top rim
       {{{150, -135}, {158.5, 0}, {150, 135}}},       // right rim
@@ -99,18 +76,19 @@ const LevelBlock kLevel10 = [] {
       box(36, 20, 103, 30),
       box(36, 30, 46, 58),
   };
-  b.exits = {shortExit("green", 6, -166, 46, 90, {-155, 62}),
-             shortExit("blue", 4, -166, -48, 90, {-155, -63})};
-  b.spikes = {{57, -48, 0, {}}, {-75, 77, -90, {}}};
-  b.spawns = {ballRow("blue", 40, 5, 120, 1, 5), ballRow("green", 40, 5, -110, 1, 4),
-              ballRow("green", -90, 5, -20, 1, 3)};
+  b.exits = {{.colour = "green", .quota = 6, .x = -166, .y = 46, .rotation = 90, .label = {-155, 62}},
+             {.colour = "blue", .quota = 4, .x = -166, .y = -48, .rotation = 90, .label = {-155, -63}}};
+  b.spikes = {{.x = 57, .y = -48}, {.x = -75, .y = 77, .rotation = -90}};
+  b.spawns = {{.colour = "blue", .x0 = 40, .xi = 5, .y0 = 120, .i0 = 1, .i1 = 5},
+              {.colour = "green", .x0 = 40, .xi = 5, .y0 = -110, .i0 = 1, .i1 = 4},
+              {.colour = "green", .x0 = -90, .xi = 5, .y0 = -20, .i0 = 1, .i1 = 3}};
   return b;
 }();
 
 // Spikes ride a platform across the middle. Exit 1 hides in a pocket reached by a zig-zag from the
 // bottom-left corner; exit 2 is the top-left corner, reached up the left column past the bar at y -95.
 const LevelBlock kLevel11 = [] {
-  LevelBlock b = worldTwo(11, 60, 7, 4);
+  LevelBlock b = levelBlock(2, 11, 60, {7, 4, 0});
   b.walls = {
       {{{-100, -135}, {25, -144.5}, {150, -135}}},  // top rim, right of exit 2
       {{{150, -135}, {159.5, 0}, {150, 135}}},      // right rim
@@ -130,21 +108,21 @@ const LevelBlock kLevel11 = [] {
       box(70, 65, 80, 135),
       box(80, 89, 116, 99),
   };
-  b.exits = {shortExit("green", 6, -166, 32, -90, {-154, 62}),
-             shortExit("blue", 4, -122, -151, 0, {-155, -136})};
-  b.spikes = {{-39, 54, -90, {}}, {15, -116, 180, {}}};
-  MoverSpec rider = slider(-39, 54, 'x', 1, 84);
-  rider.spikes = 1;
-  b.movers = {rider, slider(-39, 70, 'x', 1, 84)};
-  b.spawns = {ballRow("blue", 86, 5, 120, 1, 4), ballRow("green", 40, 5, -115, 1, 4),
-              ballRow("green", -144, 5, -23, 1, 3)};
+  b.exits = {{.colour = "green", .quota = 6, .x = -166, .y = 32, .rotation = -90, .label = {-154, 62}},
+             {.colour = "blue", .quota = 4, .x = -122, .y = -151, .label = {-155, -136}}};
+  b.spikes = {{.x = -39, .y = 54, .rotation = -90}, {.x = 15, .y = -116, .rotation = 180}};
+  b.movers = {{.spikes = 1, .x = -39, .y = 54, .step = 1, .travel = 84},
+              {.x = -39, .y = 70, .step = 1, .travel = 84}};
+  b.spawns = {{.colour = "blue", .x0 = 86, .xi = 5, .y0 = 120, .i0 = 1, .i1 = 4},
+              {.colour = "green", .x0 = 40, .xi = 5, .y0 = -115, .i0 = 1, .i1 = 4},
+              {.colour = "green", .x0 = -144, .xi = 5, .y0 = -23, .i0 = 1, .i1 = 3}};
   return b;
 }();
 
 // Nested arches over a row of slots along the bottom rim, one green ball in each. The blue balls start in
 // the top strip and must reach the walled-off column along the left rim from its top, past spikes 1.
 const LevelBlock kLevel12 = [] {
-  LevelBlock b = worldTwo(12, 90, 5, 5);
+  LevelBlock b = levelBlock(2, 12, 90, {5, 5, 0});
   b.walls = {
       {{{-150, -135}, {0, -144}, {150, -135}}},                 // top rim
       {{{150, -135}, {159.5, -25}, {150, 85}}},                 // right rim, above exit 1
@@ -171,17 +149,18 @@ const LevelBlock kLevel12 = [] {
       box(64, -103, 150, -93),
       box(110, -50, 150, -40),
   };
-  b.exits = {shortExit("green", 4, 167, 114, -90, {155, 136}),
-             shortExit("blue", 4, -166, 18, 90, {-155, 55})};
-  b.spikes = {{15, -118, 180, {}}, {42, 114, 0, {}}};
-  b.spawns = {ballRow("blue", 90, 5, -115, 1, 5), ballRow("green", -170, 36, 123, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 4, .x = 167, .y = 114, .rotation = -90, .label = {155, 136}},
+             {.colour = "blue", .quota = 4, .x = -166, .y = 18, .rotation = 90, .label = {-155, 55}}};
+  b.spikes = {{.x = 15, .y = -118, .rotation = 180}, {.x = 42, .y = 114}};
+  b.spawns = {{.colour = "blue", .x0 = 90, .xi = 5, .y0 = -115, .i0 = 1, .i1 = 5},
+              {.colour = "green", .x0 = -170, .xi = 36, .y0 = 123, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
 // Exits face each other across the middle band. The blue balls start top left and go round the bar at
 // y -98 and down through the middle; the green row starts along the bottom rim and climbs the zig-zag.
 const LevelBlock kLevel13 = [] {
-  LevelBlock b = worldTwo(13, 75, 10, 5);
+  LevelBlock b = levelBlock(2, 13, 75, {10, 5, 0});
   b.walls = {
       {{{-150, -135}, {0, -144.5}, {150, -135}}},  // top rim
       {{{-150, -45}, {-159, -90}, {-150, -135}}},  // left rim
@@ -205,17 +184,18 @@ const LevelBlock kLevel13 = [] {
       box(6, 91, 110, 101),
       box(-4, 50, 6, 135),
   };
-  b.exits = {shortExit("green", 8, -166, -17, -90, {-153, 13}),
-             shortExit("blue", 4, 167, -17, -90, {155, 13})};
-  b.spikes = {{-138, -63, 0, {}}, {-37, -76, 0, {}}, {139, -119, 180, {}}};
-  b.spawns = {ballRow("blue", -135, 5, -108, 1, 5), ballRow("green", -170, 30, 118, 1, 10)};
+  b.exits = {{.colour = "green", .quota = 8, .x = -166, .y = -17, .rotation = -90, .label = {-153, 13}},
+             {.colour = "blue", .quota = 4, .x = 167, .y = -17, .rotation = -90, .label = {155, 13}}};
+  b.spikes = {{.x = -138, .y = -63}, {.x = -37, .y = -76}, {.x = 139, .y = -119, .rotation = 180}};
+  b.spawns = {{.colour = "blue", .x0 = -135, .xi = 5, .y0 = -108, .i0 = 1, .i1 = 5},
+              {.colour = "green", .x0 = -170, .xi = 30, .y0 = 118, .i0 = 1, .i1 = 10}};
   return b;
 }();
 
 // Reversed push. Exit 1 at the end of the corridor between the bars at y 4 and y 45, exit 2 under the
 // bar at y 89 with spikes on both sides of its post; the blue balls start in two pockets on the left.
 const LevelBlock kLevel14 = [] {
-  LevelBlock b = worldTwo(14, 75, 5, 6, -4);
+  LevelBlock b = levelBlock(2, 14, 75, {5, 6, 0}, -4);
   b.walls = {
       {{{-150, -135}, {0, -144.5}, {150, -135}}},  // top rim
       {{{-150, 135}, {-159, 0}, {-150, -135}}},    // left rim
@@ -239,26 +219,18 @@ const LevelBlock kLevel14 = [] {
       box(-109, -1, -99, 94),
       box(-99, 84, -10, 94),
   };
-  b.exits = {shortExit("green", 4, 168, 47, 90, {150, 74}), shortExit("blue", 5, 86, 151, 0, {110, 140})};
-  b.spikes = {{94, 67, 0, {}}, {61, 68, 180, {}}, {129, -123, 90, {}}};
-  SpawnSpec blue;
-  blue.colour = "blue";
-  blue.x0 = -138;
-  blue.xi = 5;
-  blue.y0 = -104;
-  blue.yj = 40;
-  blue.i0 = 1;
-  blue.i1 = 3;
-  blue.j0 = 0;
-  blue.j1 = 1;
-  b.spawns = {blue, ballRow("green", 40, 5, -120, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 4, .x = 168, .y = 47, .rotation = 90, .label = {150, 74}},
+             {.colour = "blue", .quota = 5, .x = 86, .y = 151, .label = {110, 140}}};
+  b.spikes = {{.x = 94, .y = 67}, {.x = 61, .y = 68, .rotation = 180}, {.x = 129, .y = -123, .rotation = 90}};
+  b.spawns = {{.colour = "blue", .x0 = -138, .xi = 5, .y0 = -104, .yj = 40, .i0 = 1, .i1 = 3, .j1 = 1},
+              {.colour = "green", .x0 = 40, .xi = 5, .y0 = -120, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
 // Reversed push. The middle of the board is closed off by the wall at y 42 and the upright at x 102, each
 // with a platform sliding as a door in its opening; exit 2 lies at the end of the bottom corridor.
 const LevelBlock kLevel15 = [] {
-  LevelBlock b = worldTwo(15, 90, 5, 6, -4);
+  LevelBlock b = levelBlock(2, 15, 90, {5, 6, 0}, -4);
   b.walls = {
       {{{-150, -135}, {0, -144.5}, {150, -135}}},   // top rim
       {{{-150, 47}, {-159.5, -44}, {-150, -135}}},  // left rim
@@ -281,21 +253,15 @@ const LevelBlock kLevel15 = [] {
       box(-113, -95, -53, -90),
       {{{-113, -95}, {-83, -103}, {-53, -95}}},
   };
-  b.exits = {shortExit("green", 4, 167, -20, -90, {154, 7}),
-             shortExit("blue", 5, -166, 73, -90, {-155, 108})};
-  b.spikes = {{-97, 66, 180, {}}, {129, -123, 90, {}}, {-53, 72, 270, {}}};
-  b.movers = {slider(-50, 42, 'x', 1, 50), slider(102, -73, 'y', 0.9, 50, 90)};
-  SpawnSpec blue;
-  blue.colour = "blue";
-  blue.x0 = -144;
-  blue.xi = 5;
-  blue.y0 = -55;
-  blue.yj = 70;
-  blue.i0 = 1;
-  blue.i1 = 3;
-  blue.j0 = 0;
-  blue.j1 = 1;
-  b.spawns = {blue, ballRow("green", 15, 5, -120, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 4, .x = 167, .y = -20, .rotation = -90, .label = {154, 7}},
+             {.colour = "blue", .quota = 5, .x = -166, .y = 73, .rotation = -90, .label = {-155, 108}}};
+  b.spikes = {{.x = -97, .y = 66, .rotation = 180},
+              {.x = 129, .y = -123, .rotation = 90},
+              {.x = -53, .y = 72, .rotation = 270}};
+  b.movers = {{.x = -50, .y = 42, .step = 1, .travel = 50},
+              {.x = 102, .y = -73, .axis = 'y', .step = 0.9, .travel = 50, .rotation = 90}};
+  b.spawns = {{.colour = "blue", .x0 = -144, .xi = 5, .y0 = -55, .yj = 70, .i0 = 1, .i1 = 3, .j1 = 1},
+              {.colour = "green", .x0 = 15, .xi = 5, .y0 = -120, .i0 = 1, .i1 = 5}};
   return b;
 }();
 

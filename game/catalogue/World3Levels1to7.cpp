@@ -10,30 +10,6 @@
 namespace tw::game {
 namespace {
 
-// A grid of balls: x = x0 + dx*j, y = y0 + dy*i, i outer, j inner.
-SpawnSpec ballGrid(const std::string& colour, double x0, double dx, int j0, int j1, double y0, double dy,
-                   int i0, int i1) {
-  SpawnSpec s;
-  s.colour = colour;
-  s.x0 = x0;
-  s.xj = dx;
-  s.y0 = y0;
-  s.yi = dy;
-  s.i0 = i0;
-  s.i1 = i1;
-  s.j0 = j0;
-  s.j1 = j1;
-  return s;
-}
-
-// A slanted row: x = x0 + dx*i, y = y0 + dy*i.
-SpawnSpec ballDiagonal(const std::string& colour, double x0, double dx, double y0, double dy, int first,
-                       int last) {
-  SpawnSpec s = ballRow(colour, x0, dx, y0, first, last);
-  s.yi = dy;
-  return s;
-}
-
 // A bar of THICKNESS whose upper face runs from A to B (A left of B), listed clockwise on screen.
 WallShape slant(BoardPoint a, BoardPoint b, double thickness) {
   return {{a, b, {b.x, b.y + thickness}, {a.x, a.y + thickness}}};
@@ -51,12 +27,6 @@ WallShape leftRim(double from, double to, double apex) {
 }
 WallShape rightRim(double from, double to, double apex) {
   return {{{190, from}, {apex, (from + to) / 2}, {190, to}}};
-}
-
-// A triangle, its points put clockwise on screen whatever order they come in.
-WallShape wedge(BoardPoint a, BoardPoint b, BoardPoint c) {
-  const double turn = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-  return turn > 0 ? WallShape{{a, b, c}} : WallShape{{a, c, b}};
 }
 
 // A tooth 16 wide and 8 deep standing on the rim line at (X, Y), pointing into the field.
@@ -89,7 +59,7 @@ WallShape corner(double x, double y, double size) {
 // Exits in the bottom rim, the green between two mounds on the left, the blue in the middle, the red on the
 // right; a shelf with two openings drops the balls onto the mounds. No ball is spare.
 const LevelBlock kWorld3Level1 = [] {
-  LevelBlock b = world3Block(1, 1, 60, {3, 3, 3});
+  LevelBlock b = levelBlock(3, 1, 60, {3, 3, 3});
   b.walls = {
       topRim(-190, 190, -154.5),       rightRim(-145, 145, 198),
       bottomRim(24, 139.5, 154.5),     bottomRim(-139.5, -26.5, 154.5),
@@ -107,18 +77,19 @@ const LevelBlock kWorld3Level1 = [] {
       box(-130, 25, -120, 35),         box(95, 25, 105, 35),
       box(150, 35, 160, 45),           corner(-190, -145, 15),
   };
-  b.exits = {{"green", 3, ExitBar::Short, -161, 161, 0, {-144, 148}},
-             {"blue", 3, ExitBar::Short, -5, 161, 0, {24, 148}},
-             {"red", 3, ExitBar::Short, 160, 161, 0, {186, 148}}};
-  b.spawns = {ballRow("blue", -183, 5, -125, 1, 3), ballRow("green", -29, 5, -128, 1, 3),
-              ballRow("red", 80, 5, -33, 1, 3)};
+  b.exits = {{.colour = "green", .quota = 3, .x = -161, .y = 161, .label = {-144, 148}},
+             {.colour = "blue", .quota = 3, .x = -5, .y = 161, .label = {24, 148}},
+             {.colour = "red", .quota = 3, .x = 160, .y = 161, .label = {186, 148}}};
+  b.spawns = {{.colour = "blue", .x0 = -183, .xi = 5, .y0 = -125, .i0 = 1, .i1 = 3},
+              {.colour = "green", .x0 = -29, .xi = 5, .y0 = -128, .i0 = 1, .i1 = 3},
+              {.colour = "red", .x0 = 80, .xi = 5, .y0 = -33, .i0 = 1, .i1 = 3}};
   return b;
 }();
 
 // Green and blue leave by the top rim, red by the right rim past the spikes' corner; the red balls start in
 // a corridor under the long bar and climb the left side, the blue ones on the ledges of the left rim.
 const LevelBlock kWorld3Level2 = [] {
-  LevelBlock b = world3Block(2, 5, 75, {3, 6, 5});
+  LevelBlock b = levelBlock(3, 2, 75, {3, 6, 5});
   b.walls = {
       topRim(-140, 139, -154.5),
       rightRim(-145, 25, 199),
@@ -147,12 +118,13 @@ const LevelBlock kWorld3Level2 = [] {
       corner(190, 145, 12),
       corner(-190, 145, 12),
   };
-  b.exits = {{"green", 3, ExitBar::Short, -164, -161, 0, {-128, -152}},
-             {"blue", 5, ExitBar::Short, 162, -161, 0, {194, -149}},
-             {"red", 4, ExitBar::Short, 207, 55, -90, {191, 83}}};
-  b.spikes = {{136, 54, 45, {}}, {-174, -71, -90, {}}};
-  b.spawns = {ballGrid("blue", -179, 5, 0, 2, 1, 30, 1, 2), ballRow("green", 93, 5, -62, 1, 3),
-              ballRow("red", 70, 5, 135, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 3, .x = -164, .y = -161, .label = {-128, -152}},
+             {.colour = "blue", .quota = 5, .x = 162, .y = -161, .label = {194, -149}},
+             {.colour = "red", .quota = 4, .x = 207, .y = 55, .rotation = -90, .label = {191, 83}}};
+  b.spikes = {{.x = 136, .y = 54, .rotation = 45}, {.x = -174, .y = -71, .rotation = -90}};
+  b.spawns = {{.colour = "blue", .x0 = -179, .xj = 5, .y0 = 1, .yi = 30, .i0 = 1, .i1 = 2, .j1 = 2},
+              {.colour = "green", .x0 = 93, .xi = 5, .y0 = -62, .i0 = 1, .i1 = 3},
+              {.colour = "red", .x0 = 70, .xi = 5, .y0 = 135, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
@@ -160,7 +132,7 @@ const LevelBlock kWorld3Level2 = [] {
 // diagonal lanes. Blue starts in the top left corner behind the bar that meets the top rim, green along
 // the longest bar, red in the bottom left corner.
 const LevelBlock kWorld3Level3 = [] {
-  LevelBlock b = world3Block(3, 6, 75, {4, 4, 3});
+  LevelBlock b = levelBlock(3, 3, 75, {4, 4, 3});
   b.walls = {
       topRim(-140, 139, -154.5),
       rightRim(-145, 67.5, 199),
@@ -197,11 +169,13 @@ const LevelBlock kWorld3Level3 = [] {
       corner(-190, 145, 12),
       corner(190, 145, 12),
   };
-  b.exits = {{"green", 3, ExitBar::Short, -164, -161, 0, {-135, -150}},
-             {"blue", 3, ExitBar::Short, 162, -161, 0, {192, -150}},
-             {"red", 3, ExitBar::Short, 206, 96, -90, {192, 64}}};
-  b.spawns = {ballGrid("blue", -183, 5, 1, 2, -112, 10, 1, 2), ballDiagonal("green", 46, 5, -46, -5, 1, 4),
-              ballDiagonal("red", -185, 5, 110, -5, 1, 3)};
+  b.exits = {{.colour = "green", .quota = 3, .x = -164, .y = -161, .label = {-135, -150}},
+             {.colour = "blue", .quota = 3, .x = 162, .y = -161, .label = {192, -150}},
+             {.colour = "red", .quota = 3, .x = 206, .y = 96, .rotation = -90, .label = {192, 64}}};
+  b.spawns = {
+      {.colour = "blue", .x0 = -183, .xj = 5, .y0 = -112, .yi = 10, .i0 = 1, .i1 = 2, .j0 = 1, .j1 = 2},
+      {.colour = "green", .x0 = 46, .xi = 5, .y0 = -46, .yi = -5, .i0 = 1, .i1 = 4},
+      {.colour = "red", .x0 = -185, .xi = 5, .y0 = 110, .yi = -5, .i0 = 1, .i1 = 3}};
   return b;
 }();
 
@@ -209,7 +183,7 @@ const LevelBlock kWorld3Level3 = [] {
 // beside the foot of the bar that meets the bottom rim, green above the longest bar, red in the bottom left
 // corner, which only the left column leaves.
 const LevelBlock kWorld3Level4 = [] {
-  LevelBlock b = world3Block(4, 7, 90, {4, 4, 3});
+  LevelBlock b = levelBlock(3, 4, 90, {4, 4, 3});
   b.walls = {
       topRim(-190, 190, -154.5),
       bottomRim(-139.5, 139.5, 154.5),
@@ -247,18 +221,19 @@ const LevelBlock kWorld3Level4 = [] {
       corner(-190, -145, 12),
       corner(190, -145, 12),
   };
-  b.exits = {{"green", 3, ExitBar::Short, -161, 161, 0, {-130, 150}},
-             {"blue", 3, ExitBar::Short, 162, 161, 0, {195, 150}},
-             {"red", 3, ExitBar::Short, 207, -92, -90, {196, -60}}};
-  b.spawns = {ballDiagonal("blue", -26, 5, 108, 5, 1, 4), ballDiagonal("green", 1, 5, -20, 5, 1, 4),
-              ballDiagonal("red", -86, 5, 110, 5, 1, 3)};
+  b.exits = {{.colour = "green", .quota = 3, .x = -161, .y = 161, .label = {-130, 150}},
+             {.colour = "blue", .quota = 3, .x = 162, .y = 161, .label = {195, 150}},
+             {.colour = "red", .quota = 3, .x = 207, .y = -92, .rotation = -90, .label = {196, -60}}};
+  b.spawns = {{.colour = "blue", .x0 = -26, .xi = 5, .y0 = 108, .yi = 5, .i0 = 1, .i1 = 4},
+              {.colour = "green", .x0 = 1, .xi = 5, .y0 = -20, .yi = 5, .i0 = 1, .i1 = 4},
+              {.colour = "red", .x0 = -86, .xi = 5, .y0 = 110, .yi = 5, .i0 = 1, .i1 = 3}};
   return b;
 }();
 
 // Long bars split the board into corridors that snake down to the exits in the left rim, the bottom rim and
 // the right rim; the red balls start in a room under the lowest bar, where the platform slides above them.
 const LevelBlock kWorld3Level5 = [] {
-  LevelBlock b = world3Block(5, 8, 90, {4, 5, 5});
+  LevelBlock b = levelBlock(3, 5, 90, {4, 5, 5});
   b.walls = {
       topRim(-190, 190, -154.5),      rightRim(-145, -23.5, 199),
       rightRim(27.5, 145, 196),       bottomRim(23.5, 190, 150),
@@ -274,26 +249,21 @@ const LevelBlock kWorld3Level5 = [] {
       box(100, 40, 110, 50),          box(120, 100, 130, 110),
       corner(190, -145, 12),
   };
-  b.exits = {{"green", 3, ExitBar::Short, -206, 58, -90, {-194, 86}},
-             {"blue", 5, ExitBar::Short, -5, 161, 0, {30, 150}},
-             {"red", 5, ExitBar::Short, 207, 6, -90, {195, 37}}};
-  b.spikes = {{-170, 134, -90, {}}};
-  MoverSpec platform;
-  platform.x = -116;
-  platform.y = 114;
-  platform.axis = 'x';
-  platform.step = 0.9;
-  platform.travel = 50;
-  b.movers = {platform};
-  b.spawns = {ballRow("blue", -130, 5, -125, 1, 5), ballRow("green", 50, 5, -90, 1, 4),
-              ballRow("red", -130, 5, 130, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 3, .x = -206, .y = 58, .rotation = -90, .label = {-194, 86}},
+             {.colour = "blue", .quota = 5, .x = -5, .y = 161, .label = {30, 150}},
+             {.colour = "red", .quota = 5, .x = 207, .y = 6, .rotation = -90, .label = {195, 37}}};
+  b.spikes = {{.x = -170, .y = 134, .rotation = -90}};
+  b.movers = {{.x = -116, .y = 114, .step = 0.9, .travel = 50}};
+  b.spawns = {{.colour = "blue", .x0 = -130, .xi = 5, .y0 = -125, .i0 = 1, .i1 = 5},
+              {.colour = "green", .x0 = 50, .xi = 5, .y0 = -90, .i0 = 1, .i1 = 4},
+              {.colour = "red", .x0 = -130, .xi = 5, .y0 = 130, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
 // No blue: green leaves by the left rim, red by the right rim at the end of a corridor along the bottom and
 // right rims. The walls nest around the green balls' cup, so they climb out and wind round to the left.
 const LevelBlock kWorld3Level6 = [] {
-  LevelBlock b = world3Block(6, 10, 75, {6, 0, 5});
+  LevelBlock b = levelBlock(3, 6, 75, {6, 0, 5});
   b.walls = {
       topRim(-190, 190, -154),
       rightRim(-145, -131.5, 196),
@@ -323,10 +293,11 @@ const LevelBlock kWorld3Level6 = [] {
       tooth(0, -145),
       tooth(100, -145),
   };
-  b.exits = {{"green", 5, ExitBar::Short, -206, 78, -90, {-200, 110}},
-             {"red", 5, ExitBar::Short, 207, -104, 90, {188, -140}}};
-  b.spikes = {{-116, -18, -90, {}}};
-  b.spawns = {ballGrid("green", -5, 5, 1, 3, 1, 10, 1, 2), ballRow("red", -32, 10, -65, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 5, .x = -206, .y = 78, .rotation = -90, .label = {-200, 110}},
+             {.colour = "red", .quota = 5, .x = 207, .y = -104, .rotation = 90, .label = {188, -140}}};
+  b.spikes = {{.x = -116, .y = -18, .rotation = -90}};
+  b.spawns = {{.colour = "green", .x0 = -5, .xj = 5, .y0 = 1, .yi = 10, .i0 = 1, .i1 = 2, .j0 = 1, .j1 = 3},
+              {.colour = "red", .x0 = -32, .xi = 10, .y0 = -65, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
@@ -334,7 +305,7 @@ const LevelBlock kWorld3Level6 = [] {
 // opens the upper or the lower part of the gap in the upright wall in turn. Green climbs from the bottom
 // left to the left rim; one red row starts in the box under the top rim, the other along the long bar.
 const LevelBlock kWorld3Level7 = [] {
-  LevelBlock b = world3Block(7, 9, 90, {4, 0, 9});
+  LevelBlock b = levelBlock(3, 7, 90, {4, 0, 9});
   b.walls = {
       topRim(-190, 190, -154.5),     rightRim(-145, -23, 198.5),
       rightRim(27.5, 145, 196),      bottomRim(24.5, 190, 150),
@@ -356,20 +327,14 @@ const LevelBlock kWorld3Level7 = [] {
       corner(-190, -145, 12),        corner(190, -145, 12),
       corner(-190, 145, 12),         tooth(100, -145),
   };
-  b.exits = {{"green", 4, ExitBar::Short, -206, 77, -90, {-194, 39}},
-             {"red", 4, ExitBar::Short, -5, 161, 0, {20, 149}},
-             {"red", 4, ExitBar::Short, 207, 9, -90, {188, -29}}};
-  b.spikes = {{179, 133, -90, {}}};
-  MoverSpec gate;
-  gate.x = 163;
-  gate.y = -40;
-  gate.axis = 'y';
-  gate.step = 0.8;
-  gate.travel = 50;
-  gate.rotation = -90;
-  b.movers = {gate};
-  b.spawns = {ballRow("green", -126, 5, 134, 1, 4), ballRow("red", 69, 38, -45, 0, 3),
-              ballRow("red", -123, 5, -88, 0, 4)};
+  b.exits = {{.colour = "green", .quota = 4, .x = -206, .y = 77, .rotation = -90, .label = {-194, 39}},
+             {.colour = "red", .quota = 4, .x = -5, .y = 161, .label = {20, 149}},
+             {.colour = "red", .quota = 4, .x = 207, .y = 9, .rotation = -90, .label = {188, -29}}};
+  b.spikes = {{.x = 179, .y = 133, .rotation = -90}};
+  b.movers = {{.x = 163, .y = -40, .axis = 'y', .step = 0.8, .travel = 50, .rotation = -90}};
+  b.spawns = {{.colour = "green", .x0 = -126, .xi = 5, .y0 = 134, .i0 = 1, .i1 = 4},
+              {.colour = "red", .x0 = 69, .xi = 38, .y0 = -45, .i1 = 3},
+              {.colour = "red", .x0 = -123, .xi = 5, .y0 = -88, .i1 = 4}};
   return b;
 }();
 

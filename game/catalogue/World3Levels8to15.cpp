@@ -8,23 +8,11 @@ namespace tw::game {
 
 namespace {
 
-MoverSpec slider(double x, double y, double step, double travel) {
-  MoverSpec m;
-  m.x = x;
-  m.y = y;
-  m.axis = 'x';
-  m.step = step;
-  m.travel = travel;
-  return m;
-}
-
-WallShape wedge(BoardPoint a, BoardPoint apex, BoardPoint b) { return {{a, apex, b}}; }
-
 // Two platforms slide in the openings of the shelf at y -110. Red falls from the top left into the middle
 // and down to the corridor over the bottom strip; green comes over from the top right to the left exit;
 // blue runs under the chevrons to the right exit.
 const LevelBlock kLevel8 = [] {
-  LevelBlock b = world3Block(8, 11, 75, {4, 4, 4});
+  LevelBlock b = levelBlock(3, 8, 75, {4, 4, 4});
   b.walls = {
       wedge({-190, -145}, {0, -154}, {190, -145}),       // top rim
       wedge({190, -145}, {199.5, -84}, {190, -23.5}),    // right rim, above exit 2
@@ -59,12 +47,15 @@ const LevelBlock kLevel8 = [] {
       box(-120, -145, -110, -130),
       box(155, -145, 165, -132),
   };
-  b.exits = {shortExit("green", 3, -206, 77, 90, {-194, 110}), shortExit("blue", 3, 207, 6, -90, {195, 36}),
-             shortExit("red", 3, -3, 161, 0, {35, 150})};
-  b.spikes = {{-59, 84, 0, {}}, {174, 100, -90, {}}};
-  b.movers = {slider(27, -110, 0.9, 50), slider(-87, -110, 0.8, 50)};
-  b.spawns = {ballRow("blue", -185, 5, -75, 1, 4), ballRow("green", 115, 5, -128, 1, 4),
-              ballRow("red", -185, 5, -130, 1, 4)};
+  b.exits = {{.colour = "green", .quota = 3, .x = -206, .y = 77, .rotation = 90, .label = {-194, 110}},
+             {.colour = "blue", .quota = 3, .x = 207, .y = 6, .rotation = -90, .label = {195, 36}},
+             {.colour = "red", .quota = 3, .x = -3, .y = 161, .label = {35, 150}}};
+  b.spikes = {{.x = -59, .y = 84}, {.x = 174, .y = 100, .rotation = -90}};
+  b.movers = {{.x = 27, .y = -110, .step = 0.9, .travel = 50},
+              {.x = -87, .y = -110, .step = 0.8, .travel = 50}};
+  b.spawns = {{.colour = "blue", .x0 = -185, .xi = 5, .y0 = -75, .i0 = 1, .i1 = 4},
+              {.colour = "green", .x0 = 115, .xi = 5, .y0 = -128, .i0 = 1, .i1 = 4},
+              {.colour = "red", .x0 = -185, .xi = 5, .y0 = -130, .i0 = 1, .i1 = 4}};
   return b;
 }();
 
@@ -72,7 +63,7 @@ const LevelBlock kLevel8 = [] {
 // posts on the shelf and climb round the top bar's left end to the top gap. Green goes down the right
 // column, round the bar at y 90 and back along the bottom to the right exit.
 const LevelBlock kLevel9 = [] {
-  LevelBlock b = world3Block(9, 12, 60, {4, 4, 4});
+  LevelBlock b = levelBlock(3, 9, 60, {4, 4, 4});
   b.walls = {
       wedge({-190, -145}, {-142, -155}, {-94, -145}),           // top rim, left of exit 3
       wedge({-44, -145}, {73, -155}, {190, -145}),              // top rim, right of it
@@ -102,11 +93,13 @@ const LevelBlock kLevel9 = [] {
       box(110, -20, 140, -10),
       box(-20, -60, -10, -20),
   };
-  b.exits = {shortExit("green", 4, 207, 109, -90, {190, 86}), shortExit("blue", 3, -206, 77, 90, {-200, 114}),
-             shortExit("red", 4, -65, -161, 0, {-100, -150})};
-  b.spikes = {{-178, 128, 0, {}}};
-  b.spawns = {ballRow("blue", -14, 15, -136, 1, 4), ballRow("green", 73, 10, -100, 1, 4),
-              ballRow("red", -180, 35, -82, 0, 3)};
+  b.exits = {{.colour = "green", .quota = 4, .x = 207, .y = 109, .rotation = -90, .label = {190, 86}},
+             {.colour = "blue", .quota = 3, .x = -206, .y = 77, .rotation = 90, .label = {-200, 114}},
+             {.colour = "red", .quota = 4, .x = -65, .y = -161, .label = {-100, -150}}};
+  b.spikes = {{.x = -178, .y = 128}};
+  b.spawns = {{.colour = "blue", .x0 = -14, .xi = 15, .y0 = -136, .i0 = 1, .i1 = 4},
+              {.colour = "green", .x0 = 73, .xi = 10, .y0 = -100, .i0 = 1, .i1 = 4},
+              {.colour = "red", .x0 = -180, .xi = 35, .y0 = -82, .i1 = 3}};
   return b;
 }();
 
@@ -114,7 +107,7 @@ const LevelBlock kLevel9 = [] {
 // under the left bar at y 24 and leaves at the right; green and blue come down from the top past the
 // platforms, along the strip's zig-zag to the left and bottom exits.
 const LevelBlock kLevel10 = [] {
-  LevelBlock b = world3Block(10, 3, 120, {5, 3, 5});
+  LevelBlock b = levelBlock(3, 10, 120, {5, 3, 5});
   b.walls = {
       wedge({-190, -145}, {0, -155}, {190, -145}),    // top rim
       wedge({190, -145}, {199.5, -25}, {190, 95}),    // right rim, above exit 3
@@ -142,12 +135,15 @@ const LevelBlock kLevel10 = [] {
       box(-100, -10, -80, 0),
       wedge({-190, -80}, {-150, -80}, {-190, -70}),
   };
-  b.exits = {shortExit("green", 4, -206, 112, 90, {-194, 152}), shortExit("blue", 3, -5, 161, 0, {36, 152}),
-             shortExit("red", 4, 207, 104, -90, {190, 152})};
-  b.spikes = {{-120, -44, -90, {}}, {176, -84, -90, {}}};
-  b.movers = {slider(115, -110, 0.8, 50), slider(-16, -68, 0.9, 50)};
-  b.spawns = {ballRow("blue", -183, 5, -125, 1, 3), ballRow("green", -29, 5, -128, 1, 5),
-              ballRow("red", -183, 5, 45, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 4, .x = -206, .y = 112, .rotation = 90, .label = {-194, 152}},
+             {.colour = "blue", .quota = 3, .x = -5, .y = 161, .label = {36, 152}},
+             {.colour = "red", .quota = 4, .x = 207, .y = 104, .rotation = -90, .label = {190, 152}}};
+  b.spikes = {{.x = -120, .y = -44, .rotation = -90}, {.x = 176, .y = -84, .rotation = -90}};
+  b.movers = {{.x = 115, .y = -110, .step = 0.8, .travel = 50},
+              {.x = -16, .y = -68, .step = 0.9, .travel = 50}};
+  b.spawns = {{.colour = "blue", .x0 = -183, .xi = 5, .y0 = -125, .i0 = 1, .i1 = 3},
+              {.colour = "green", .x0 = -29, .xi = 5, .y0 = -128, .i0 = 1, .i1 = 5},
+              {.colour = "red", .x0 = -183, .xi = 5, .y0 = 45, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
@@ -155,7 +151,7 @@ const LevelBlock kLevel10 = [] {
 // drops to the bottom exit; red climbs round the bar at y -110 to the top right corner; green leaves its
 // pocket to the right and runs back along y -10 to the left exit.
 const LevelBlock kLevel11 = [] {
-  LevelBlock b = world3Block(11, 4, 75, {4, 4, 4});
+  LevelBlock b = levelBlock(3, 11, 75, {4, 4, 4});
   b.walls = {
       wedge({-190, -145}, {0, -154.5}, {190, -145}),      // top rim
       wedge({190, -95}, {199.5, 25}, {190, 145}),         // right rim, below exit 3
@@ -181,12 +177,14 @@ const LevelBlock kLevel11 = [] {
       wedge({60, 103}, {60, 93}, {70, 98}),
       wedge({150, -85}, {150, -95}, {160, -90}),
   };
-  b.exits = {shortExit("green", 3, -206, -19, -90, {-197, 13}), shortExit("blue", 3, 83, 161, 0, {112, 148}),
-             shortExit("red", 3, 207, -117, 90, {194, -83})};
-  b.spikes = {{-17, -90, 180, {}}, {180, 125, 180, {}}};
-  b.movers = {slider(-165, 11, 0.8, 50)};
-  b.spawns = {ballRow("blue", -128, 5, 76, 1, 4), ballRow("green", 77, 5, -54, 1, 4),
-              ballRow("red", -90, 5, -50, 1, 4)};
+  b.exits = {{.colour = "green", .quota = 3, .x = -206, .y = -19, .rotation = -90, .label = {-197, 13}},
+             {.colour = "blue", .quota = 3, .x = 83, .y = 161, .label = {112, 148}},
+             {.colour = "red", .quota = 3, .x = 207, .y = -117, .rotation = 90, .label = {194, -83}}};
+  b.spikes = {{.x = -17, .y = -90, .rotation = 180}, {.x = 180, .y = 125, .rotation = 180}};
+  b.movers = {{.x = -165, .y = 11, .step = 0.8, .travel = 50}};
+  b.spawns = {{.colour = "blue", .x0 = -128, .xi = 5, .y0 = 76, .i0 = 1, .i1 = 4},
+              {.colour = "green", .x0 = 77, .xi = 5, .y0 = -54, .i0 = 1, .i1 = 4},
+              {.colour = "red", .x0 = -90, .xi = 5, .y0 = -50, .i0 = 1, .i1 = 4}};
   return b;
 }();
 
@@ -194,7 +192,7 @@ const LevelBlock kLevel11 = [] {
 // the bottom strip's open left end. Green leaves at once to the left exit, blue weaves through the posts
 // to the bottom exit, red to the strip's far end.
 const LevelBlock kLevel12 = [] {
-  LevelBlock b = world3Block(12, 2, 90, {6, 3, 4});
+  LevelBlock b = levelBlock(3, 12, 90, {6, 3, 4});
   b.walls = {
       wedge({-190, -145}, {0, -154.5}, {190, -145}),    // top rim
       wedge({190, -145}, {199.5, -25}, {190, 95}),      // right rim, above exit 3
@@ -225,11 +223,14 @@ const LevelBlock kLevel12 = [] {
       wedge({148.5, 34}, {138.5, 34}, {148.5, 24}),
       wedge({-60, -145}, {-55, -137}, {-65, -145}),
   };
-  b.exits = {shortExit("green", 5, -206, 112, 90, {-188, 152}), shortExit("blue", 3, -5, 161, 0, {31, 152}),
-             shortExit("red", 3, 206, 113, -90, {193, 152})};
-  b.spikes = {{180, -85, -180, {}}, {-178, -3, 0, {}}};
-  b.spawns = {ballRow("blue", -183, 5, -125, 1, 3), ballRow("green", -24, 5, -130, 1, 3),
-              ballRow("red", 68, 5, 0, 1, 4), ballRow("green", 116, 5, -130, 1, 3)};
+  b.exits = {{.colour = "green", .quota = 5, .x = -206, .y = 112, .rotation = 90, .label = {-188, 152}},
+             {.colour = "blue", .quota = 3, .x = -5, .y = 161, .label = {31, 152}},
+             {.colour = "red", .quota = 3, .x = 206, .y = 113, .rotation = -90, .label = {193, 152}}};
+  b.spikes = {{.x = 180, .y = -85, .rotation = -180}, {.x = -178, .y = -3}};
+  b.spawns = {{.colour = "blue", .x0 = -183, .xi = 5, .y0 = -125, .i0 = 1, .i1 = 3},
+              {.colour = "green", .x0 = -24, .xi = 5, .y0 = -130, .i0 = 1, .i1 = 3},
+              {.colour = "red", .x0 = 68, .xi = 5, .i0 = 1, .i1 = 4},
+              {.colour = "green", .x0 = 116, .xi = 5, .y0 = -130, .i0 = 1, .i1 = 3}};
   return b;
 }();
 
@@ -237,7 +238,7 @@ const LevelBlock kLevel12 = [] {
 // cups in the frame; red goes up the right side into the corridor, green over the frame to the left
 // exit; blue winds up the bars on the right to its exit.
 const LevelBlock kLevel13 = [] {
-  LevelBlock b = world3Block(13, 13, 75, {4, 5, 4});
+  LevelBlock b = levelBlock(3, 13, 75, {4, 5, 4});
   b.walls = {
       wedge({-190, -145}, {-25, -154.5}, {139.5, -145}),  // top rim, left of exit 3
       wedge({190, -145}, {199, -84}, {190, -23.5}),       // right rim, above exit 2
@@ -271,15 +272,15 @@ const LevelBlock kLevel13 = [] {
       wedge({150, 23}, {140, 23}, {150, 13}),
       wedge({-151, -111}, {-141, -111}, {-151, -101}),
   };
-  b.exits = {shortExit("green", 4, -206, -42, 90, {-195, -3}), shortExit("blue", 4, 207, 6, -90, {194, 35}),
-             shortExit("red", 3, 163, -160, 0, {194, -147})};
-  b.spikes = {{85, -123, 90, {}}};
-  MoverSpec rider = slider(85, -123, 0.8, 80);
-  rider.spikes = 1;
-  rider.rotation = 90;
-  b.movers = {rider, slider(86, -140, 0.8, 80)};
-  b.spawns = {ballRow("blue", 60, 15, 100, 1, 5), ballRow("green", -100, 15, 50, 1, 4),
-              ballRow("red", -100, 15, -50, 1, 4)};
+  b.exits = {{.colour = "green", .quota = 4, .x = -206, .y = -42, .rotation = 90, .label = {-195, -3}},
+             {.colour = "blue", .quota = 4, .x = 207, .y = 6, .rotation = -90, .label = {194, 35}},
+             {.colour = "red", .quota = 3, .x = 163, .y = -160, .label = {194, -147}}};
+  b.spikes = {{.x = 85, .y = -123, .rotation = 90}};
+  b.movers = {{.spikes = 1, .x = 85, .y = -123, .step = 0.8, .travel = 80, .rotation = 90},
+              {.x = 86, .y = -140, .step = 0.8, .travel = 80}};
+  b.spawns = {{.colour = "blue", .x0 = 60, .xi = 15, .y0 = 100, .i0 = 1, .i1 = 5},
+              {.colour = "green", .x0 = -100, .xi = 15, .y0 = 50, .i0 = 1, .i1 = 4},
+              {.colour = "red", .x0 = -100, .xi = 15, .y0 = -50, .i0 = 1, .i1 = 4}};
   return b;
 }();
 
@@ -287,7 +288,7 @@ const LevelBlock kLevel13 = [] {
 // into the shaft; green goes over the left box to the left exit, blue round the bar at y 43 and up to the
 // right exit; red comes from under the bar at y 85 up the left side and the shaft to the top gap.
 const LevelBlock kLevel14 = [] {
-  LevelBlock b = world3Block(14, 14, 90, {4, 4, 5});
+  LevelBlock b = levelBlock(3, 14, 90, {4, 4, 5});
   b.walls = {
       wedge({-190, -145}, {-107, -154.5}, {-24.5, -145}),  // top rim, left of exit 3
       wedge({26.5, -145}, {108, -154.5}, {190, -145}),     // top rim, right of it
@@ -323,11 +324,13 @@ const LevelBlock kLevel14 = [] {
       wedge({68.5, 90}, {68.5, 80}, {78.5, 90}),
       wedge({121, 125}, {131, 125}, {126, 133}),
   };
-  b.exits = {shortExit("green", 4, -206, -41, 90, {-194, -4}), shortExit("blue", 3, 206, 34, -90, {194, 66}),
-             shortExit("red", 4, -1, -161, 0, {35, -150})};
-  b.spikes = {{98, 23, -180, {}}, {160, 102, 90, {}}};
-  b.spawns = {ballRow("blue", -143, 5, -50, 1, 4), ballRow("green", 73, 5, -54, 1, 4),
-              ballRow("red", -180, 5, 118, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 4, .x = -206, .y = -41, .rotation = 90, .label = {-194, -4}},
+             {.colour = "blue", .quota = 3, .x = 206, .y = 34, .rotation = -90, .label = {194, 66}},
+             {.colour = "red", .quota = 4, .x = -1, .y = -161, .label = {35, -150}}};
+  b.spikes = {{.x = 98, .y = 23, .rotation = -180}, {.x = 160, .y = 102, .rotation = 90}};
+  b.spawns = {{.colour = "blue", .x0 = -143, .xi = 5, .y0 = -50, .i0 = 1, .i1 = 4},
+              {.colour = "green", .x0 = 73, .xi = 5, .y0 = -54, .i0 = 1, .i1 = 4},
+              {.colour = "red", .x0 = -180, .xi = 5, .y0 = 118, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
@@ -346,7 +349,7 @@ void addCluster(std::vector<WallShape>& walls, double x, double y) {
 // blue drops from its cup on the left to the bottom-left corner; red rolls off its bar on the right to
 // the right exit. The post under the V's foot keeps blue and red apart.
 const LevelBlock kLevel15 = [] {
-  LevelBlock b = world3Block(15, 15, 60, {8, 8, 8});
+  LevelBlock b = levelBlock(3, 15, 60, {8, 8, 8});
   b.walls = {
       wedge({-190, -145}, {-119, -155}, {-48.5, -145}),  // top rim, left of exit 1
       wedge({0, -145}, {95, -155}, {190, -145}),         // top rim, right of it
@@ -378,16 +381,15 @@ const LevelBlock kLevel15 = [] {
   addCluster(b.walls, -100, 65);
   addCluster(b.walls, 90, 55);
   addCluster(b.walls, -9, -50);
-  b.exits = {shortExit("green", 7, -22, -161, 0, {13, -153}), shortExit("blue", 7, -162, 160, 0, {-132, 148}),
-             shortExit("red", 7, 207, 109, -90, {192, 136})};
-  b.spikes = {{-110, -133, 90, {}}, {175, -100, 110, {}}, {-18, 132, 180, {}}};
-  SpawnSpec blue = ballRow("blue", -185, 5, -100, 1, 2);
-  blue.yj = 20;
-  blue.j1 = 3;
-  SpawnSpec red = ballRow("red", 100, 5, -33, 1, 4);
-  red.yj = 20;
-  red.j1 = 1;
-  b.spawns = {blue, ballRow("green", 23, 15, -128, 1, 8), red};
+  b.exits = {{.colour = "green", .quota = 7, .x = -22, .y = -161, .label = {13, -153}},
+             {.colour = "blue", .quota = 7, .x = -162, .y = 160, .label = {-132, 148}},
+             {.colour = "red", .quota = 7, .x = 207, .y = 109, .rotation = -90, .label = {192, 136}}};
+  b.spikes = {{.x = -110, .y = -133, .rotation = 90},
+              {.x = 175, .y = -100, .rotation = 110},
+              {.x = -18, .y = 132, .rotation = 180}};
+  b.spawns = {{.colour = "blue", .x0 = -185, .xi = 5, .y0 = -100, .yj = 20, .i0 = 1, .i1 = 2, .j1 = 3},
+              {.colour = "green", .x0 = 23, .xi = 15, .y0 = -128, .i0 = 1, .i1 = 8},
+              {.colour = "red", .x0 = 100, .xi = 5, .y0 = -33, .yj = 20, .i0 = 1, .i1 = 4, .j1 = 1}};
   return b;
 }();
 

@@ -31,13 +31,13 @@ struct ExitSpec {
   int quota = 0;
   ExitBar bar = ExitBar::Short;
   double x = 0, y = 0, rotation = 0;
-  BoardPoint label;  ///< left edge and vertical centre of the label
+  BoardPoint label{};  ///< left edge and vertical centre of the label
 };
 
 /// Spikes: a static circle of radius 12 that spins and kills once armed.
 struct SpikesSpec {
   double x = 0, y = 0, rotation = 0;
-  BodyValues body;
+  BodyValues body{};
 };
 
 /// A mover: a platform, or the spikes object with index `spikes` (1-based) riding beside one. A riding
@@ -50,16 +50,16 @@ struct MoverSpec {
   double travel = 0;       ///< end minus start on the mover's own axis
   double otherTravel = 0;  ///< end minus start on the other axis (set, never read)
   double rotation = 0;
-  BodyValues body;
+  BodyValues body{};
 };
 
 /// A spawn of balls of one colour: x = x0 + xi*i + xj*j, y = y0 + yi*i + yj*j over i in [i0, i1] (outer)
-/// and j in [j0, j1] (inner; a single j = 0 for rows and diagonals).
+/// and j in [j0, j1] (inner; a single j = 0 for rows and diagonals). The fields run in the order the
+/// formula reads: {.colour = "green", .x0 = 60, .xi = 5, .y0 = 110, .i0 = 1, .i1 = 3}.
 struct SpawnSpec {
   std::string colour;
-  double x0 = 0, y0 = 0;
-  double xi = 0, yi = 0;
-  double xj = 0, yj = 0;
+  double x0 = 0, xi = 0, xj = 0;
+  double y0 = 0, yi = 0, yj = 0;
   int i0 = 0, i1 = 0;
   int j0 = 0, j1 = 0;
   BodyValues body{1, 0.2, 0.1};
@@ -99,7 +99,7 @@ struct LevelBlock {
 /// The block of WORLD and LEVEL, or nullptr when there is none.
 const LevelBlock* findLevelBlock(int world, int level);
 
-/// Every block there is, in world and level order.
+/// Every block there is, in world and level order (defined by the catalogue, which holds them).
 std::vector<const LevelBlock*> allLevelBlocks();
 
 }  // namespace tw::game

@@ -66,7 +66,7 @@ TEST_F(ProgressRoad, FromTheCarouselThroughTwoLevelsBackToTheGrid) {
   for (int i = 0; i < 6000 && app->scenes.current() != "arcade"; ++i) app->step();
   ASSERT_EQ(app->scenes.current(), "arcade");
   const double level1 = now();
-  ASSERT_TRUE(play(TW_SOURCE_DIR "/game/gameplay/solutions/1-1.txt", level1)) << "level 1 was not won";
+  ASSERT_TRUE(play(TW_SOURCE_DIR "/game/catalogue/solutions/1-1.txt", level1)) << "level 1 was not won";
   const long long score1 = vars().num("currentScore");
   // The plan is re-recorded whenever the board changes; what matters is the medal its score earns.
   const std::string medal1 = game::medalFor(score1, game::medalThresholds(1, 1));

@@ -45,7 +45,7 @@ TEST(ScriptedRun, TiltsAloneWinWorld1Level1) {
   TempDir dir;
   const std::string trace = dir.file("trace.jsonl");
   GameRun r = runGame(dir, "--headless --seed 7 --start arcade --world 1 --level 1 --run-for 30000 --trace " +
-                               trace + " --script " TW_SOURCE_DIR "/game/gameplay/solutions/1-1.txt");
+                               trace + " --script " TW_SOURCE_DIR "/game/catalogue/solutions/1-1.txt");
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(linesWith(trace, {"\"ev\":\"level\"", "\"op\":\"delivered\""}).size(), 5u);
   auto done = linesWith(trace, {"\"ev\":\"level\"", "\"op\":\"completed\""});

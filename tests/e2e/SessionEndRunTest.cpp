@@ -43,7 +43,7 @@ TEST(SessionEndRun, EverySignalThatEndsASessionKeepsTheLastMedal) {
                 "--start",     "arcade",
                 "--world",     "1",
                 "--level",     "1",
-                "--script",    TW_SOURCE_DIR "/game/gameplay/solutions/1-1.txt",
+                "--script",    TW_SOURCE_DIR "/game/catalogue/solutions/1-1.txt",
                 "--run-for",   "864000000",
                 "--trace",     trace},
                {}, dir.file("out.txt"));

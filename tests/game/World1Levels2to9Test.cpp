@@ -26,8 +26,7 @@ using game::SpawnSpec;
 using game::SpikesSpec;
 
 const LevelBlock& level(int n) {
-  for (const LevelBlock* b : game::world1Levels2to9())
-    if (b->level == n) return *b;
+  if (const LevelBlock* b = game::findLevelBlock(1, n)) return *b;
   throw std::runtime_error("no block for world 1 level " + std::to_string(n));
 }
 
@@ -68,10 +67,10 @@ const std::vector<LevelRow> kLevels = {
 // clang-format on
 
 TEST(World1Levels2to9, AreLevelsTwoToNineOfWorldOneInOrderAndFoundByTheGame) {
-  const auto blocks = game::world1Levels2to9();
-  ASSERT_EQ(blocks.size(), 8u);
+  const auto blocks = game::world1Levels1to9();
+  ASSERT_EQ(blocks.size(), 9u);
   for (int n = 2; n <= 9; ++n) {
-    const LevelBlock* b = blocks[static_cast<size_t>(n - 2)];
+    const LevelBlock* b = blocks[static_cast<size_t>(n - 1)];
     EXPECT_EQ(b->world, 1) << who(n) << "wrong world";
     EXPECT_EQ(b->level, n) << who(n) << "out of order";
     EXPECT_EQ(game::findLevelBlock(1, n), b) << who(n) << "not the block the game finds";

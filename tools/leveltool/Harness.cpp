@@ -25,8 +25,8 @@ Harness::Harness(int world, int level, uint64_t seed) {
   o.seedGiven = true;
   app_ = std::make_unique<App>(o);
   game::registerScenes(app_->scenes);
-  shell_ = std::make_unique<game::Shell>(*app_, game::Deployment::load(std::string(TW_SOURCE_DIR) +
-                                                                      "/config/deployment.ini"));
+  shell_ = std::make_unique<game::Shell>(
+      *app_, game::Deployment::load(std::string(TW_SOURCE_DIR) + "/config/deployment.ini"));
   shell_->start("arcade");
   shell_->variables.set("world", world);
   shell_->variables.set("level", level);
@@ -57,7 +57,8 @@ Harness::~Harness() {
 }
 
 game::Arcade* Harness::arcade() {
-  return app_->scenes.current() == "arcade" ? static_cast<game::Arcade*>(app_->scenes.currentScene()) : nullptr;
+  return app_->scenes.current() == "arcade" ? static_cast<game::Arcade*>(app_->scenes.currentScene())
+                                            : nullptr;
 }
 
 void Harness::setAngle(double angle) {
@@ -98,14 +99,14 @@ std::string writePlan(const std::vector<TiltStep>& plan, const std::string& comm
   std::ostringstream out;
   std::istringstream in(comment);
   for (std::string line; std::getline(in, line);) out << "# " << line << "\n";
-  for (const TiltStep& s : plan) out << static_cast<long long>(std::lround(s.t)) << " tilt-angle " << s.angle << "\n";
+  for (const TiltStep& s : plan)
+    out << static_cast<long long>(std::lround(s.t)) << " tilt-angle " << s.angle << "\n";
   return out.str();
 }
 
 std::string solutionPath(int world, int level) {
-  std::string name = std::to_string(world) + "-" + std::to_string(level) + ".txt";
-  return std::string(TW_SOURCE_DIR) + (world == 1 && level == 1 ? "/game/gameplay/solutions/" : "/game/catalogue/solutions/") +
-         name;
+  return std::string(TW_SOURCE_DIR) + "/game/catalogue/solutions/" + std::to_string(world) + "-" +
+         std::to_string(level) + ".txt";
 }
 
 }  // namespace tw::tools

@@ -6,22 +6,17 @@
 #include <map>
 
 #include "game/gameplay/ArcadeState.h"
+#include "game/gameplay/LevelWorld.h"
 
 namespace tw::tools {
 
 using game::BoardPoint;
+using game::kLevelsPerWorld;
+using game::kWorlds;
 using game::LevelBlock;
 using game::PieceKind;
 
 namespace {
-
-// clang-format off
-const WorldRules kWorldRules[kWorlds] = {
-    {1, "art/lv", 310, 310, 30, {true, false, false}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
-    {2, "art/w2 lv", 370, 340, 35, {true, true, false}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
-    {3, "art/w3 lv", 440, 350, 30, {true, true, true}, {1, 5, 6, 7, 8, 10, 9, 11, 12, 3, 4, 2, 13, 14, 15}},
-};
-// clang-format on
 
 const char* const kColourNames[3] = {"green", "blue", "red"};
 
@@ -63,7 +58,7 @@ void checkLevelValues(const LevelBlock& b, std::vector<RuleBreak>& out) {
   if (std::fabs(b.pushStrength) != kPushStrength)
     Breaks{out, rule::kPushStrength}(num(b.pushStrength) + " is neither " + num(kPushStrength) + " nor " +
                                      num(-kPushStrength));
-  const WorldRules* w = worldRules(b.world);
+  const game::LevelWorld* w = game::levelWorld(b.world);
   if (!w || b.level < 1 || b.level > kLevelsPerWorld) return;
   const Breaks picture{out, rule::kBoardPicture};
   const std::string name = w->pictureStem + std::to_string(w->pictureNumbers[b.level - 1]);
@@ -81,7 +76,7 @@ void checkExitsAndBalls(const LevelBlock& b, std::vector<RuleBreak>& out) {
     exits(std::to_string(b.exits.size()) + " exits, not 1 to " + std::to_string(kMaxExits));
   if (!b.exits.empty() && b.exits[0].colour != "green")
     colours("exit 1 is \"" + b.exits[0].colour + "\", not green");
-  const WorldRules* w = worldRules(b.world);
+  const game::LevelWorld* w = game::levelWorld(b.world);
   auto inWorld = [&](int c) { return !w || w->colours[c]; };
   std::array<int, 3> quotas{}, spawned{};
   for (size_t k = 0; k < b.exits.size(); ++k) {
@@ -254,14 +249,10 @@ std::vector<std::string> withLevel(const LevelBlock& b, const std::vector<RuleBr
 
 }  // namespace
 
-const WorldRules* worldRules(int world) {
-  return world >= 1 && world <= kWorlds ? &kWorldRules[world - 1] : nullptr;
-}
-
 Rim rimOf(const LevelBlock& b) {
-  const WorldRules* w = worldRules(b.world);
-  const double frame = (w ? w : &kWorldRules[0])->frame;
-  return {b.pictureWidth / 2 - frame, b.pictureHeight / 2 - frame};
+  const game::LevelWorld* w = game::levelWorld(b.world);
+  if (!w) w = game::levelWorld(1);
+  return {w->rimX, w->rimY};
 }
 
 std::pair<double, double> rimGap(const LevelBlock& b, const game::ExitSpec& e) {

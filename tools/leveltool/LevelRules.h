@@ -12,22 +12,9 @@
 
 namespace tw::tools {
 
-/// What sets one world's boards apart from the others'.
-struct WorldRules {
-  int world = 1;
-  const char* pictureStem = "";                ///< board picture base name before its number, e.g. "art/lv"
-  double pictureWidth = 0, pictureHeight = 0;  ///< board units
-  double frame = 0;                            ///< board units from the picture's edge in to the rim line
-  std::array<bool, 3> colours{};               ///< green, blue, red in play
-  std::array<int, 15> pictureNumbers{};        ///< the picture number of levels 1 to 15
-};
-
-/// The rules of WORLD (1 to 3), or nullptr for any other.
-const WorldRules* worldRules(int world);
-
 inline constexpr std::array<int, 6> kTimeLimits{45, 60, 75, 90, 100, 120};  ///< seconds
 inline constexpr double kPushStrength = 4;  ///< every level pushes with this, or its negative
-inline constexpr int kWorlds = 3, kLevelsPerWorld = 15, kMaxExits = 3, kMaxSpikes = 3;
+inline constexpr int kMaxExits = 3, kMaxSpikes = 3;
 inline constexpr double kRiderReach = 20;  ///< board units a riding spikes object starts from its platform
 
 /// The names of the rules, as the first words of `checkLevel`'s lines.
@@ -60,7 +47,7 @@ std::vector<RuleBreak> ruleBreaks(const game::LevelBlock& block);
 /// Every rule of the level builder that BLOCK breaks, one line each, "rule: what breaks it" (none: sound).
 std::vector<std::string> checkLevel(const game::LevelBlock& block);
 
-/// The rim lines of B: half its picture's size less its world's frame.
+/// The rim lines of B's world (world 1's for a world there is not).
 Rim rimOf(const game::LevelBlock& b);
 
 /// The gap of B's rim in front of exit E (see the overload with a rim).

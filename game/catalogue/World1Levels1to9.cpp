@@ -1,4 +1,4 @@
-// World 1, levels 2 to 9: green balls only, one exit each. The rim's inner edges run along x = ±125 and
+// World 1, levels 1 to 9: green balls only, one exit each. The rim's inner edges run along x = ±125 and
 // y = ±125; rim pieces are wedges or slabs outside that square, and every gap in the rim has its exit bar
 // just beyond it.
 #include "game/catalogue/Catalogue.h"
@@ -8,32 +8,37 @@ namespace tw::game {
 
 namespace {
 
-// A row of green balls: x = x0 + dx*i, y = y0, i = first..last.
-SpawnSpec greenRow(double x0, double dx, double y0, int first, int last) {
-  return ballRow("green", x0, dx, y0, first, last);
-}
-
-ExitSpec greenExit(int quota, double x, double y, double rotation, BoardPoint label) {
-  return {"green", quota, ExitBar::Short, x, y, rotation, label};
-}
-
-LevelBlock worldOne(int level, int timeLimit, int balls) {
-  LevelBlock b;
-  b.world = 1;
-  b.level = level;
-  b.timeLimit = timeLimit;
-  b.balls = {balls, 0, 0};
-  b.pushStrength = 4;
-  b.picture = "art/lv" + std::to_string(level);
-  b.pictureWidth = 310;
-  b.pictureHeight = 310;
+// Level 1: a single exit in the bottom rim, the long bar lying under its gap; five balls start in the top
+// corridor and zig-zag down through alternating gaps in four bars.
+const LevelBlock kLevel1 = [] {
+  LevelBlock b = levelBlock(1, 1, 45, {5, 0, 0});
+  b.walls = {
+      {{{-125, -125.5}, {3, -135}, {124, -125}}},
+      {{{125, -125}, {134.5, 0}, {124.5, 124}}},
+      {{{23.5, 125}, {124.5, 124}, {68, 134.5}}},
+      {{{-125, 124.5}, {-15, 125}, {-72.5, 134.5}}},
+      {{{-125.5, -125.5}, {-125.5, 124.5}, {-134.5, -12.5}}},
+      {{{-125, -79.5}, {-25.5, -79}, {-25.5, -69.5}, {-125, -69.5}}},
+      {{{25, -79}, {124, -79.5}, {124.5, -69.5}, {25, -69.5}}},
+      {{{-51, -31}, {48.5, -31}, {48.5, -21.5}, {-51.5, -22}}},
+      {{{-125, 21}, {74.5, 22}, {74.5, 30.5}, {-125, 30.5}}},
+      {{{-75, 73}, {124, 73}, {124, 82}, {-74, 81.5}}},
+  };
+  b.exits = {{.colour = "green",
+              .quota = 5,
+              .bar = ExitBar::Long,
+              .x = -3,
+              .y = 138,
+              .rotation = 90,
+              .label = {29, 132}}};
+  b.spawns = {{.colour = "green", .x0 = -52, .xi = 2, .y0 = -93, .i0 = 1, .i1 = 5}};
   return b;
-}
+}();
 
 // Level 2: both rows zig-zag through two bars each into the middle corridor, which leads left to the exit
 // in the left rim; a short ledge at the right rim splits the corridor's far end.
 const LevelBlock kLevel2 = [] {
-  LevelBlock b = worldOne(2, 60, 6);
+  LevelBlock b = levelBlock(1, 2, 60, {6, 0, 0});
   b.walls = {
       {{{-125, -125}, {0, -134.5}, {125, -125}}},      // top rim
       {{{125, -125}, {134.5, 0}, {125, 125}}},         // right rim
@@ -46,8 +51,9 @@ const LevelBlock kLevel2 = [] {
       box(-125, 20.5, 74.5, 31),
       box(-75, 72, 125, 82),
   };
-  b.exits = {greenExit(6, -141, -4, 90, {-145, -26})};
-  b.spawns = {greenRow(60, 5, 110, 1, 3), greenRow(60, 5, -110, 1, 3)};
+  b.exits = {{.colour = "green", .quota = 6, .x = -141, .y = -4, .rotation = 90, .label = {-145, -26}}};
+  b.spawns = {{.colour = "green", .x0 = 60, .xi = 5, .y0 = 110, .i0 = 1, .i1 = 3},
+              {.colour = "green", .x0 = 60, .xi = 5, .y0 = -110, .i0 = 1, .i1 = 3}};
   return b;
 }();
 
@@ -55,7 +61,7 @@ const LevelBlock kLevel2 = [] {
 // ledges and shelves from the side rims make the way round to the left end of the top corridor, which
 // leads right to the exit in the top rim.
 const LevelBlock kLevel3 = [] {
-  LevelBlock b = worldOne(3, 75, 12);
+  LevelBlock b = levelBlock(1, 3, 75, {12, 0, 0});
   b.walls = {
       {{{-125, -134.5}, {40, -134.5}, {75, -125}, {-125, -125}}},  // top rim, thinning towards the gap
       box(125, -125, 133.5, -60),                                  // right rim beside the gap
@@ -77,8 +83,10 @@ const LevelBlock kLevel3 = [] {
       box(-125, 53.5, -60, 64),  // shelves
       box(60, 53.5, 125, 64),
   };
-  b.exits = {greenExit(12, 100, -138, 0, {55, -132})};
-  b.spawns = {greenRow(-65, 5, -65, 1, 3), greenRow(60, 5, -62, 1, 3), greenRow(0, 5, 112, 1, 6)};
+  b.exits = {{.colour = "green", .quota = 12, .x = 100, .y = -138, .label = {55, -132}}};
+  b.spawns = {{.colour = "green", .x0 = -65, .xi = 5, .y0 = -65, .i0 = 1, .i1 = 3},
+              {.colour = "green", .x0 = 60, .xi = 5, .y0 = -62, .i0 = 1, .i1 = 3},
+              {.colour = "green", .xi = 5, .y0 = 112, .i0 = 1, .i1 = 6}};
   return b;
 }();
 
@@ -87,7 +95,7 @@ const LevelBlock kLevel3 = [] {
 // bar, the quarters of each half past the ends of the central posts, and the exit opens above the bar on the
 // right.
 const LevelBlock kLevel4 = [] {
-  LevelBlock b = worldOne(4, 75, 8);
+  LevelBlock b = levelBlock(1, 4, 75, {8, 0, 0});
   b.walls = {
       {{{-125, -125}, {0, -134.5}, {125, -125}}},   // top rim
       {{{125, -125}, {134.5, -80}, {125, -35.5}}},  // right rim above the gap
@@ -122,9 +130,11 @@ const LevelBlock kLevel4 = [] {
       box(95, 65, 105, 95),
       box(75, 65, 95, 75),
   };
-  b.exits = {greenExit(8, 145, -19, 90, {125, -55})};
-  b.spawns = {greenRow(-74, 5, 88, 1, 2), greenRow(78, 5, 87, 1, 2), greenRow(-84, 5, -86, 1, 2),
-              greenRow(89, 5, -86, 1, 2)};
+  b.exits = {{.colour = "green", .quota = 8, .x = 145, .y = -19, .rotation = 90, .label = {125, -55}}};
+  b.spawns = {{.colour = "green", .x0 = -74, .xi = 5, .y0 = 88, .i0 = 1, .i1 = 2},
+              {.colour = "green", .x0 = 78, .xi = 5, .y0 = 87, .i0 = 1, .i1 = 2},
+              {.colour = "green", .x0 = -84, .xi = 5, .y0 = -86, .i0 = 1, .i1 = 2},
+              {.colour = "green", .x0 = 89, .xi = 5, .y0 = -86, .i0 = 1, .i1 = 2}};
   return b;
 }();
 
@@ -132,7 +142,7 @@ const LevelBlock kLevel4 = [] {
 // end, and all go round the T of post and bar and under the shelf to the exit in the bottom rim. Posts
 // and short bars hang from the top rim between the long posts.
 const LevelBlock kLevel5 = [] {
-  LevelBlock b = worldOne(5, 75, 13);
+  LevelBlock b = levelBlock(1, 5, 75, {13, 0, 0});
   b.walls = {
       {{{-125, -125}, {0, -134.5}, {125, -125}}},     // top rim
       {{{125.4, -125}, {134, 0}, {125.4, 125}}},      // right rim, 0.4 out: the right row reaches 6.6 into it
@@ -152,15 +162,17 @@ const LevelBlock kLevel5 = [] {
       box(-49, 43.5, -39, 125),  // post of the T
       box(25, 77.5, 125.4, 88),  // shelf over the exit
   };
-  b.exits = {greenExit(13, 97, 142, 0, {128, 130})};
-  b.spawns = {greenRow(-79, 5, -105, 1, 3), greenRow(100, 5, -20, 1, 5), greenRow(-100, 5, 111, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 13, .x = 97, .y = 142, .label = {128, 130}}};
+  b.spawns = {{.colour = "green", .x0 = -79, .xi = 5, .y0 = -105, .i0 = 1, .i1 = 3},
+              {.colour = "green", .x0 = 100, .xi = 5, .y0 = -20, .i0 = 1, .i1 = 5},
+              {.colour = "green", .x0 = -100, .xi = 5, .y0 = 111, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
 // Level 6: symmetric about x = 0. The ledges and their hooks leave a passage in the middle that the
 // platform half closes; stepped roofs shelter the exit and the bottom row, L pieces guard the corners.
 const LevelBlock kLevel6 = [] {
-  LevelBlock b = worldOne(6, 75, 11);
+  LevelBlock b = levelBlock(1, 6, 75, {11, 0, 0});
   b.walls = {
       {{{-125, -125}, {-70.75, -135}, {-16.5, -125}}},  // top rim, left of the gap
       {{{25, -125}, {75, -135}, {125, -125}}},          // top rim, right of the gap
@@ -197,16 +209,11 @@ const LevelBlock kLevel6 = [] {
       box(17, 62, 28.5, 72),
       box(28.5, 72, 40, 82),
   };
-  b.exits = {greenExit(11, 3, -141, 0, {25, -134})};
-  MoverSpec platform;
-  platform.x = -30;
-  platform.y = 0;
-  platform.axis = 'x';
-  platform.step = 1.5;
-  platform.travel = 60;
-  platform.body = {1, 0.1, 0.3};
-  b.movers = {platform};
-  b.spawns = {greenRow(-110, 5, -40, 1, 3), greenRow(112, 5, -40, 1, 3), greenRow(0, 5, 115, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 11, .x = 3, .y = -141, .label = {25, -134}}};
+  b.movers = {{.x = -30, .y = 0, .step = 1.5, .travel = 60, .body = {.friction = 0.1, .bounce = 0.3}}};
+  b.spawns = {{.colour = "green", .x0 = -110, .xi = 5, .y0 = -40, .i0 = 1, .i1 = 3},
+              {.colour = "green", .x0 = 112, .xi = 5, .y0 = -40, .i0 = 1, .i1 = 3},
+              {.colour = "green", .xi = 5, .y0 = 115, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
@@ -214,7 +221,7 @@ const LevelBlock kLevel6 = [] {
 // spiral, along the bottom, up past the lower platform, through the right half and back left inside the
 // spiral's top turn to the upper platform, which opens and closes the way up to the exit.
 const LevelBlock kLevel7 = [] {
-  LevelBlock b = worldOne(7, 60, 6);
+  LevelBlock b = levelBlock(1, 7, 60, {6, 0, 0});
   b.walls = {
       {{{-125, -125}, {-70.25, -135}, {-15.5, -125}}},  // top rim, left of the gap
       {{{35, -125}, {80, -135}, {125, -125}}},          // top rim, right of the gap
@@ -241,27 +248,18 @@ const LevelBlock kLevel7 = [] {
       box(35, -125, 45, -86),     // post right of the exit
       box(-43.5, -45, 125, -35),  // bar under the upper platform's run
   };
-  b.exits = {greenExit(6, 6, -142, 0, {-37, -134})};
-  MoverSpec upper;
-  upper.x = 10;
-  upper.y = -80;
-  upper.axis = 'x';
-  upper.step = 1;
-  upper.travel = 50;
-  upper.body = {1, 0.1, 0.2};
-  MoverSpec lower = upper;
-  lower.x = 50;
-  lower.y = 90;
-  b.movers = {upper, lower};
-  SpawnSpec single = greenRow(119, 0, -110, 0, 0);
-  b.spawns = {greenRow(-80, 5, -110, 1, 5), single};
+  b.exits = {{.colour = "green", .quota = 6, .x = 6, .y = -142, .label = {-37, -134}}};
+  b.movers = {{.x = 10, .y = -80, .step = 1, .travel = 50, .body = {.friction = 0.1}},
+              {.x = 50, .y = 90, .step = 1, .travel = 50, .body = {.friction = 0.1}}};
+  b.spawns = {{.colour = "green", .x0 = -80, .xi = 5, .y0 = -110, .i0 = 1, .i1 = 5},
+              {.colour = "green", .x0 = 119, .y0 = -110}};
   return b;
 }();
 
 // Level 8: the top row comes down the right side past the hairpin that holds the second row; both pass
 // the one gap of each cross bar, between the spikes on the side rims, to the exit in the bottom rim.
 const LevelBlock kLevel8 = [] {
-  LevelBlock b = worldOne(8, 75, 10);
+  LevelBlock b = levelBlock(1, 8, 75, {10, 0, 0});
   b.walls = {
       {{{-125.5, -125}, {0, -134.5}, {125, -125}}},    // top rim
       {{{125, -125}, {134.5, 134.5}, {125, 134.5}}},   // right rim, thickest beside the gap
@@ -277,16 +275,10 @@ const LevelBlock kLevel8 = [] {
       box(-54.5, 78, -44.5, 125),  // posts on the bottom rim
       box(25, 105.5, 35, 125),
   };
-  b.exits = {greenExit(8, 97, 146, 0, {130, 130})};
-  SpikesSpec left;
-  left.x = -115;
-  left.y = 21;
-  SpikesSpec right;
-  right.x = 114;
-  right.y = 21;
-  right.rotation = 180;
-  b.spikes = {left, right};
-  b.spawns = {greenRow(-100, 5, -110, 1, 5), greenRow(20, 5, -58, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 8, .x = 97, .y = 146, .label = {130, 130}}};
+  b.spikes = {{.x = -115, .y = 21}, {.x = 114, .y = 21, .rotation = 180}};
+  b.spawns = {{.colour = "green", .x0 = -100, .xi = 5, .y0 = -110, .i0 = 1, .i1 = 5},
+              {.colour = "green", .x0 = 20, .xi = 5, .y0 = -58, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
@@ -294,7 +286,7 @@ const LevelBlock kLevel8 = [] {
 // corner; a post walls off the channel along the right rim, which joins the top corridor, the middle of
 // the board and the pocket at the bottom right.
 const LevelBlock kLevel9 = [] {
-  LevelBlock b = worldOne(9, 90, 13);
+  LevelBlock b = levelBlock(1, 9, 90, {13, 0, 0});
   b.walls = {
       {{{-125, -125}, {0, -134.5}, {125, -125}}},   // top rim
       {{{-125, -125}, {-125, 60}, {-135, -32.5}}},  // left rim, upper part
@@ -315,19 +307,18 @@ const LevelBlock kLevel9 = [] {
       box(74.5, 56, 84.5, 104.5),
       box(15, 65, 25, 125),  // left side of the pocket
   };
-  b.exits = {greenExit(10, -95, 142, 0, {-68, 131})};
-  SpikesSpec spikes;
-  spikes.x = -114;
-  spikes.y = -6;
-  b.spikes = {spikes};
-  b.spawns = {greenRow(35, 5, 73, 1, 3), greenRow(-97, 5, -108, 1, 5), greenRow(20, 5, -60, 1, 5)};
+  b.exits = {{.colour = "green", .quota = 10, .x = -95, .y = 142, .label = {-68, 131}}};
+  b.spikes = {{.x = -114, .y = -6}};
+  b.spawns = {{.colour = "green", .x0 = 35, .xi = 5, .y0 = 73, .i0 = 1, .i1 = 3},
+              {.colour = "green", .x0 = -97, .xi = 5, .y0 = -108, .i0 = 1, .i1 = 5},
+              {.colour = "green", .x0 = 20, .xi = 5, .y0 = -60, .i0 = 1, .i1 = 5}};
   return b;
 }();
 
 }  // namespace
 
-std::vector<const LevelBlock*> world1Levels2to9() {
-  return {&kLevel2, &kLevel3, &kLevel4, &kLevel5, &kLevel6, &kLevel7, &kLevel8, &kLevel9};
+std::vector<const LevelBlock*> world1Levels1to9() {
+  return {&kLevel1, &kLevel2, &kLevel3, &kLevel4, &kLevel5, &kLevel6, &kLevel7, &kLevel8, &kLevel9};
 }
 
 }  // namespace tw::game
