@@ -1,9 +1,10 @@
 #pragma once
-// The checks the boards of the worlds go through, shared by the tests of their level files: table rows
-// hold what the catalogue gives for a level, and each check compares a block against them or against the
-// rules every board keeps (exits in 50-unit gaps, spikes against a wall, platforms clear of walls, balls in
-// the open, every exit reachable, no way off the board). What differs from world to world or from file to
-// file (the rim, the picture, how wide a gap may be, how far spikes may stand off a wall, ...) is a Rules.
+// The checks every level block goes through: a table row holds what the catalogue gives for a level, and
+// each check compares the block against it or against the rules every board keeps (exits just beyond
+// their gaps, spikes against a wall, platforms clear of walls, balls in the open, every exit reachable, no
+// way off the board). The rim and the picture come from the worlds' table the blocks are built from; what
+// else differs from world to world (how wide a gap may be, how far spikes may reach into a wall, ...) is a
+// WorldRules row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "game/gameplay/LevelBlock.h"
+#include "game/gameplay/LevelWorld.h"
 #include "tools/leveltool/LevelRules.h"
 #include "tools/leveltool/Reach.h"
 
@@ -29,20 +31,18 @@ using game::SpikesSpec;
 using tools::kBallRadius;
 using tools::kSpikesRadius;
 
-/// What the boards of one set of levels have in common, and the tolerances their checks allow.
-struct Rules {
+/// What the checks allow on the boards of one world.
+struct WorldRules {
   int world;
-  double rimX, rimY;  ///< the rim's inner edges
-  double pictureWidth, pictureHeight;
-  const char* picturePrefix;  ///< the board picture is this and the level's picture number
-  bool gapWidth;              ///< whether the width of each exit's gap is held to the range below
-  double gapMin, gapMax;
-  bool barAcrossRim;        ///< whether each bar is checked to lie across its rim
+  double gapMin, gapMax;    ///< the width of every exit's gap
+  double gapSlack;          ///< how far a gap's ends may lie from where the catalogue puts them
+  double barBeyond;         ///< how far past the rim line a bar's inner edge may lie
   double spikesStandOff;    ///< a spikes circle this much larger than the spikes reaches into a wall
   double spikesIntoWall;    ///< how far a spikes circle may reach into a wall
   double platformIntoWall;  ///< how far a platform's sweep may pass into a wall
   double platformPastRim;   ///< how far a platform's sweep may pass the side rims' lines
-  bool ballEdgeInsideRim;   ///< whole balls inside the rim, or only their centres
+  double rimSlack;          ///< how far the rim pieces' inner edges may lie outside the rim lines
+  bool wholeBallsInRim;     ///< whole balls start inside the rim, or only their centres
   double passage;           ///< half the width of the passages balls must find to every exit
 };
 
@@ -52,9 +52,11 @@ struct Exit {
   double x, y, rotation;
   BoardPoint label;
   double gapFrom, gapTo;  ///< the rim's gap in front of the bar, along the rim
+  ExitBar bar = ExitBar::Short;
 };
 struct Spikes {
   double x, y, rotation;
+  double friction = 0.3;
 };
 struct Mover {
   int spikes;  ///< 0: a platform; k: spikes k riding
@@ -62,6 +64,7 @@ struct Mover {
   char axis;
   double step, travel, rotation;
   double turnsAt;  ///< where it turns on its axis, at the first tick at or past its end
+  double friction = 0.3, bounce = 0.2;
 };
 struct Spawn {
   const char* colour;
@@ -75,7 +78,7 @@ struct Walls {
 };
 /// One level as the catalogue gives it.
 struct Level {
-  int level, picture, timeLimit;
+  int world, level, picture, timeLimit;
   std::array<int, 3> balls;  ///< green, blue, red
   double push;
   std::vector<Exit> exits;
@@ -87,65 +90,72 @@ struct Level {
   double ballDepth;  ///< ... and how deep the deepest reaches in
 };
 
-inline void PrintTo(const Level& l, std::ostream* os) { *os << "level " << l.level; }
+inline void PrintTo(const Level& l, std::ostream* os) { *os << l.world << "-" << l.level; }
 
-template <typename Row>
-std::string levelLabel(const ::testing::TestParamInfo<Row>& info) {
-  return "Level" + std::to_string(info.param.level);
+inline std::string levelLabel(const ::testing::TestParamInfo<Level>& info) {
+  return "Level" + std::to_string(info.param.world) + "_" + std::to_string(info.param.level);
 }
 
-inline void expectLevelValues(const game::LevelBlock& b, const Level& want, const Rules& r) {
+inline const game::LevelWorld& worldOf(const game::LevelBlock& b) {
+  const game::LevelWorld* w = game::levelWorld(b.world);
+  return w ? *w : game::kLevelWorlds[0];
+}
+
+inline void expectLevelValues(const game::LevelBlock& b, const Level& want) {
   const std::string name = tools::levelName(b);
-  EXPECT_EQ(b.world, r.world) << name;
+  const game::LevelWorld& w = worldOf(b);
+  EXPECT_EQ(b.world, want.world) << name;
+  EXPECT_EQ(b.level, want.level) << name;
   EXPECT_EQ(b.timeLimit, want.timeLimit) << name << ": time limit";
   EXPECT_EQ(b.balls, want.balls) << name << ": balls at start";
   EXPECT_DOUBLE_EQ(b.pushStrength, want.push) << name << ": push strength";
-  EXPECT_EQ(b.picture, r.picturePrefix + std::to_string(want.picture)) << name << ": board picture";
-  EXPECT_DOUBLE_EQ(b.pictureWidth, r.pictureWidth) << name;
-  EXPECT_DOUBLE_EQ(b.pictureHeight, r.pictureHeight) << name;
+  EXPECT_EQ(b.picture, w.pictureStem + std::to_string(want.picture)) << name << ": board picture";
+  EXPECT_DOUBLE_EQ(b.pictureWidth, w.pictureWidth) << name;
+  EXPECT_DOUBLE_EQ(b.pictureHeight, w.pictureHeight) << name;
   EXPECT_TRUE(b.order.empty()) << name << ": no order of its own changes what is seen";
   EXPECT_TRUE(tools::checkLevel(b).empty()) << tools::joined(tools::checkLevel(b));
 }
 
-inline void expectExits(const game::LevelBlock& b, const std::vector<Exit>& want, const Rules& r) {
+inline void expectExits(const game::LevelBlock& b, const std::vector<Exit>& want, const WorldRules& r) {
   const std::string name = tools::levelName(b);
+  const game::LevelWorld& w = worldOf(b);
   ASSERT_EQ(b.exits.size(), want.size()) << name << ": number of exits";
   for (size_t k = 0; k < want.size(); ++k) {
     const ExitSpec& e = b.exits[k];
-    const Exit& w = want[k];
+    const Exit& x = want[k];
     const std::string who = name + " exit " + std::to_string(k + 1);
-    EXPECT_EQ(e.colour, w.colour) << who;
-    EXPECT_EQ(e.quota, w.quota) << who << ": quota";
-    EXPECT_EQ(e.bar, ExitBar::Short) << who << ": bar";
-    EXPECT_DOUBLE_EQ(e.x, w.x) << who;
-    EXPECT_DOUBLE_EQ(e.y, w.y) << who;
-    EXPECT_DOUBLE_EQ(e.rotation, w.rotation) << who << ": rotation";
-    EXPECT_DOUBLE_EQ(e.label.x, w.label.x) << who << ": label";
-    EXPECT_DOUBLE_EQ(e.label.y, w.label.y) << who << ": label";
+    EXPECT_EQ(e.colour, x.colour) << who;
+    EXPECT_EQ(e.quota, x.quota) << who << ": quota";
+    EXPECT_EQ(e.bar, x.bar) << who << ": bar";
+    EXPECT_DOUBLE_EQ(e.x, x.x) << who;
+    EXPECT_DOUBLE_EQ(e.y, x.y) << who;
+    EXPECT_DOUBLE_EQ(e.rotation, x.rotation) << who << ": rotation";
+    EXPECT_DOUBLE_EQ(e.label.x, x.label.x) << who << ": label";
+    EXPECT_DOUBLE_EQ(e.label.y, x.label.y) << who << ": label";
 
-    // The gap in front of the bar is the one the layout names, and the bar spans it.
+    // The gap in front of the bar is the one the layout names, and the bar, just outside the rim, spans it.
     const auto [from, to] = tools::rimGap(b, e);
-    EXPECT_NEAR(from, w.gapFrom, 1e-6) << who << ": the rim's gap starts elsewhere";
-    EXPECT_NEAR(to, w.gapTo, 1e-6) << who << ": the rim's gap ends elsewhere";
-    if (r.gapWidth) {
-      EXPECT_GE(to - from, r.gapMin) << who << ": gap too narrow";
-      EXPECT_LE(to - from, r.gapMax) << who << ": gap too wide";
-    }
+    EXPECT_NEAR(from, x.gapFrom, r.gapSlack + 1e-6) << who << ": the rim's gap starts elsewhere";
+    EXPECT_NEAR(to, x.gapTo, r.gapSlack + 1e-6) << who << ": the rim's gap ends elsewhere";
+    EXPECT_GE(to - from, r.gapMin) << who << ": gap too narrow";
+    EXPECT_LE(to - from, r.gapMax) << who << ": gap too wide";
+    const tools::Polygon bar = tools::barOf(e);
     const bool side = tools::inSideRim(e, tools::rimOf(b));
-    double barFrom = 1e300, barTo = -1e300, inner = 1e300;
-    for (const BoardPoint& p : tools::barOf(e)) {
+    double barFrom = 1e300, barTo = -1e300, inner = 1e300, outer = -1e300;
+    for (const BoardPoint& p : bar) {
       const double along = side ? p.y : p.x, across = std::fabs(side ? p.x : p.y);
-      barFrom = std::min(barFrom, along), barTo = std::max(barTo, along), inner = std::min(inner, across);
+      barFrom = std::min(barFrom, along), barTo = std::max(barTo, along);
+      inner = std::min(inner, across), outer = std::max(outer, across);
     }
-    const double line = side ? r.rimX : r.rimY;
+    const double line = side ? w.rimX : w.rimY;
     EXPECT_LE(barFrom, from) << who << ": the bar leaves the gap's start open";
     EXPECT_GE(barTo, to) << who << ": the bar leaves the gap's end open";
     EXPECT_GT(inner, line) << who << ": the bar reaches into the field";
-    EXPECT_LT(inner, line + 2 * kBallRadius) << who << ": a ball fits between the rim and the bar";
-    if (r.barAcrossRim) {
-      EXPECT_NEAR(std::fmod(std::fabs(e.rotation), 180), side ? 90 : 0, 1e-9)
-          << who << ": the bar lies across its rim";
-    }
+    EXPECT_LT(inner, line + r.barBeyond) << who << ": the bar lies too far out to be just beyond the gap";
+    EXPECT_GT(barTo - barFrom, outer - inner) << who << ": the bar lies across its rim";
+    for (size_t i = 0; i < b.walls.size(); ++i)
+      EXPECT_LE(tools::overlapDepth(bar, b.walls[i].points), 1e-9)
+          << who << ": the bar overlaps wall " << i + 1;
   }
 }
 
@@ -154,7 +164,7 @@ inline bool rides(const game::LevelBlock& b, size_t spikes) {
                      [&](const MoverSpec& m) { return m.spikes == static_cast<int>(spikes + 1); });
 }
 
-inline void expectSpikes(const game::LevelBlock& b, const std::vector<Spikes>& want, const Rules& r) {
+inline void expectSpikes(const game::LevelBlock& b, const std::vector<Spikes>& want, const WorldRules& r) {
   const std::string name = tools::levelName(b);
   ASSERT_EQ(b.spikes.size(), want.size()) << name << ": number of spikes";
   for (size_t k = 0; k < want.size(); ++k) {
@@ -165,7 +175,7 @@ inline void expectSpikes(const game::LevelBlock& b, const std::vector<Spikes>& w
     EXPECT_DOUBLE_EQ(s.y, w.y) << who;
     EXPECT_DOUBLE_EQ(s.rotation, w.rotation) << who << ": rotation";
     EXPECT_DOUBLE_EQ(s.body.density, 1) << who;
-    EXPECT_DOUBLE_EQ(s.body.friction, 0.3) << who;
+    EXPECT_DOUBLE_EQ(s.body.friction, w.friction) << who << ": friction";
     EXPECT_DOUBLE_EQ(s.body.bounce, 0.2) << who;
     if (rides(b, k)) continue;  // it rides through open space, checked with the movers
     EXPECT_GT(tools::wallOverlap(b, {s.x, s.y}, kSpikesRadius + r.spikesStandOff), 0)
@@ -175,8 +185,9 @@ inline void expectSpikes(const game::LevelBlock& b, const std::vector<Spikes>& w
   }
 }
 
-inline void expectMovers(const game::LevelBlock& b, const std::vector<Mover>& want, const Rules& r) {
+inline void expectMovers(const game::LevelBlock& b, const std::vector<Mover>& want, const WorldRules& r) {
   const std::string name = tools::levelName(b);
+  const game::LevelWorld& world = worldOf(b);
   ASSERT_EQ(b.movers.size(), want.size()) << name << ": number of movers";
   for (size_t k = 0; k < want.size(); ++k) {
     const MoverSpec& m = b.movers[k];
@@ -190,8 +201,8 @@ inline void expectMovers(const game::LevelBlock& b, const std::vector<Mover>& wa
     EXPECT_DOUBLE_EQ(m.travel, w.travel) << who << ": travel";
     EXPECT_DOUBLE_EQ(m.rotation, w.rotation) << who << ": rotation";
     EXPECT_DOUBLE_EQ(m.body.density, 1) << who;
-    EXPECT_DOUBLE_EQ(m.body.friction, 0.3) << who;
-    EXPECT_DOUBLE_EQ(m.body.bounce, 0.2) << who;
+    EXPECT_DOUBLE_EQ(m.body.friction, w.friction) << who << ": friction";
+    EXPECT_DOUBLE_EQ(m.body.bounce, w.bounce) << who << ": bounce";
     EXPECT_NEAR(tools::moverReach(m), w.turnsAt, 1e-9) << who << ": turning point";
     if (m.spikes) {
       // Riding spikes pass through open space, reaching no more into a wall than standing spikes may.
@@ -209,7 +220,7 @@ inline void expectMovers(const game::LevelBlock& b, const std::vector<Mover>& wa
       EXPECT_LE(tools::overlapDepth(sweep, b.walls[i].points), r.platformIntoWall)
           << who << " slides through wall " << i + 1;
     for (const BoardPoint& p : sweep)
-      EXPECT_TRUE(std::fabs(p.x) <= r.rimX + r.platformPastRim && std::fabs(p.y) <= r.rimY)
+      EXPECT_TRUE(std::fabs(p.x) <= world.rimX + r.platformPastRim && std::fabs(p.y) <= world.rimY)
           << who << ": leaves the field";
   }
 }
@@ -253,20 +264,22 @@ inline void expectWalls(const game::LevelBlock& b, const Walls& want) {
   EXPECT_DOUBLE_EQ(got.maxY, want.maxY) << name << ": walls' y to";
 }
 
-inline void expectBallsInTheOpen(const game::LevelBlock& b, const Level& want, const Rules& r) {
+/// Balls start in the open, or overlapping walls as many and as deep as the row says; once the physics has
+/// pushed them clear of the walls they lie inside the rim, and none starts on spikes.
+inline void expectBallsInTheOpen(const game::LevelBlock& b, const Level& want, const WorldRules& r) {
   const std::string name = tools::levelName(b);
+  const game::LevelWorld& w = worldOf(b);
+  const double edge = r.wholeBallsInRim ? kBallRadius : 0;
   int inWalls = 0;
   double deepest = 0;
   for (size_t k = 0; k < b.spawns.size(); ++k)
     for (const BoardPoint& p : tools::ballStarts(b.spawns[k])) {
       const std::string who = name + " spawn " + std::to_string(k + 1) + " ball at (" + tools::num(p.x) +
                               ", " + tools::num(p.y) + ")";
-      if (r.ballEdgeInsideRim) {
-        EXPECT_TRUE(std::fabs(p.x) + kBallRadius <= r.rimX && std::fabs(p.y) + kBallRadius <= r.rimY)
-            << who << ": not inside the rim";
-      } else {
-        EXPECT_TRUE(std::fabs(p.x) < r.rimX && std::fabs(p.y) < r.rimY) << who << ": not inside the rim";
-      }
+      const BoardPoint out = tools::pushedOut(b, p, kBallRadius);
+      EXPECT_TRUE(std::fabs(out.x) + edge <= w.rimX + r.rimSlack &&
+                  std::fabs(out.y) + edge <= w.rimY + r.rimSlack)
+          << who << ": not inside the rim";
       const double depth = tools::wallOverlap(b, p, kBallRadius);
       if (depth > 1e-9) ++inWalls;
       deepest = std::max(deepest, depth);
@@ -277,29 +290,24 @@ inline void expectBallsInTheOpen(const game::LevelBlock& b, const Level& want, c
   EXPECT_NEAR(deepest, want.ballDepth, 1e-9) << name << ": deepest start in a wall";
 }
 
-/// Balls find passages of twice `passage` to every exit, and none can slip off the board.
+/// Balls, once pushed clear of the walls, find passages of twice `passage` to every exit, and none can
+/// slip off the board.
 inline void expectReachableAndClosed(const game::LevelBlock& b, double passage) {
   const std::string name = tools::levelName(b);
   const std::string width = tools::num(2 * passage);
-  const tools::Reach roomy(b, passage);
+  game::LevelBlock settled = b;
+  settled.spawns.clear();
+  for (const SpawnSpec& s : b.spawns)
+    for (const BoardPoint& p : tools::ballStarts(s)) {
+      const BoardPoint out = tools::pushedOut(b, p, kBallRadius);
+      settled.spawns.push_back({.colour = s.colour, .x0 = out.x, .y0 = out.y, .body = s.body});
+    }
+  const tools::Reach roomy(settled, passage);
   EXPECT_TRUE(roomy.stranded().empty()) << name << ": a ball starts walled in";
   for (size_t k = 1; k <= b.exits.size(); ++k)
     EXPECT_TRUE(roomy.reachesExit(static_cast<int>(k)))
         << name << ": no passage of " << width << " units leads to exit " << k;
   EXPECT_FALSE(tools::Reach(b, kBallRadius - 0.1).escapes()) << name << ": a ball can slip out past the rim";
-}
-
-/// BLOCKS, one file's part of the catalogue, holds WORLD's levels FIRST to FIRST + COUNT - 1 in order, each
-/// the one block the game finds for it.
-inline void expectCataloguePart(const std::vector<const game::LevelBlock*>& blocks, int world, int first,
-                                size_t count) {
-  ASSERT_EQ(blocks.size(), count);
-  for (size_t k = 0; k < blocks.size(); ++k) {
-    EXPECT_EQ(blocks[k]->world, world);
-    EXPECT_EQ(blocks[k]->level, static_cast<int>(first + k));
-    EXPECT_EQ(game::findLevelBlock(world, blocks[k]->level), blocks[k])
-        << world << "-" << blocks[k]->level << " is found elsewhere";
-  }
 }
 
 }  // namespace tw::test::levelchecks

@@ -10,6 +10,7 @@
 
 #include "game/gameplay/LevelBlock.h"
 #include "tools/leveltool/LevelRules.h"
+#include "tools/leveltool/Reach.h"
 
 namespace tw::tools {
 namespace {
@@ -162,20 +163,19 @@ TEST(LevelRules, ASoundOrderOfItsOwnPasses) {
   EXPECT_TRUE(checkLevel(b).empty()) << joined(checkLevel(b));
 }
 
-// The rim comes from the picture and the world: a board of world 2's size moves the rim lines out.
-TEST(LevelRules, RimFollowsThePictureAndTheWorld) {
+// The rim is its world's; a block of no world is measured against world 1's.
+TEST(LevelRules, RimIsTheWorlds) {
   LevelBlock b = sound(10);
-  const Rim one = rimOf(b);
-  EXPECT_EQ(one.halfWidth, 125);
-  EXPECT_EQ(one.halfHeight, 125);
-  b.world = 2, b.pictureWidth = 370, b.pictureHeight = 340;
-  const Rim two = rimOf(b);
-  EXPECT_EQ(two.halfWidth, 150);
-  EXPECT_EQ(two.halfHeight, 135);
-  b.world = 3, b.pictureWidth = 440, b.pictureHeight = 350;
-  const Rim three = rimOf(b);
-  EXPECT_EQ(three.halfWidth, 190);
-  EXPECT_EQ(three.halfHeight, 145);
+  struct Case {
+    int world;
+    double halfWidth, halfHeight;
+  };
+  for (const Case& c : {Case{1, 125, 125}, Case{2, 150, 135}, Case{3, 190, 145}, Case{4, 125, 125}}) {
+    b.world = c.world;
+    const Rim rim = rimOf(b);
+    EXPECT_EQ(rim.halfWidth, c.halfWidth) << "world " << c.world;
+    EXPECT_EQ(rim.halfHeight, c.halfHeight) << "world " << c.world;
+  }
 }
 
 // An exit near a corner of a wide board lies beyond the top rim, though it sits further out in x than in y.
@@ -187,6 +187,101 @@ TEST(LevelRules, ExitsBelongToTheRimTheyLieBeyond) {
   game::ExitSpec right;
   right.x = 197, right.y = 100, right.rotation = 90;
   EXPECT_TRUE(inSideRim(right, wide));
+}
+
+// The narrower checks name the level, the wall and the rule: break a copy of 1-10 and look.
+TEST(LevelRules, ShapeRulesNameTheLevelTheWallAndTheRule) {
+  struct Case {
+    std::vector<game::BoardPoint> points;
+    std::string rule;
+  };
+  const std::vector<Case> cases = {
+      {{{0, 0}, {0, 10}, {10, 10}, {10, 0}}, "1-10 wall 5: not clockwise on screen"},
+      {{{0, 0}, {10, 0}, {2, 2}, {10, 10}, {0, 10}}, "1-10 wall 5: not convex"},
+      {{{0, 0}, {5, 0}, {10, 0}, {10, 10}}, "1-10 wall 5: not convex"},
+      {{{0, 0}, {10, 0}, {10, 0}, {0, 10}}, "1-10 wall 5: two points coincide"},
+      {{{0, 0}, {10, 0}}, "1-10 wall 5: 2 points, not 3 to 5"},
+      {{{0, 0}, {4, -2}, {8, 0}, {10, 4}, {8, 8}, {0, 8}}, "1-10 wall 5: 6 points, not 3 to 5"},
+  };
+  LevelBlock copy = sound(10);
+  ASSERT_TRUE(wallShapeBreaks(copy).empty()) << joined(wallShapeBreaks(copy));
+  for (const Case& c : cases) {
+    copy.walls[4].points = c.points;
+    const std::string found = joined(wallShapeBreaks(copy));
+    EXPECT_NE(found.find(c.rule), std::string::npos) << "wanted \"" << c.rule << "\", got:\n" << found;
+  }
+}
+
+TEST(LevelRules, BallRulesNameMissingBallsAndOverfullQuotas) {
+  struct Case {
+    const char* what;
+    std::function<void(LevelBlock&)> breakIt;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"one ball fewer than the level starts with", [](LevelBlock& b) { b.spawns[1].i1 = 5; },
+       "1-10: 11 green balls spawned, 12 at start"},
+      {"a quota past the balls", [](LevelBlock& b) { b.exits[1].quota = 8; },
+       "1-10: 12 green balls for quotas of 13"},
+  };
+  ASSERT_TRUE(ballAndExitBreaks(sound(10)).empty()) << joined(ballAndExitBreaks(sound(10)));
+  for (const Case& c : cases) {
+    LevelBlock copy = sound(10);
+    c.breakIt(copy);
+    const std::string found = joined(ballAndExitBreaks(copy));
+    EXPECT_NE(found.find(c.line), std::string::npos) << c.what << ": wanted \"" << c.line << "\", got:\n"
+                                                     << found;
+  }
+}
+
+// The escape check catches a way off the board: a bar moved out of reach of its rim, or a rim that stops
+// at the rim line beside a bar that lies far out, leaves room for a ball to slip between them.
+TEST(LevelReach, ABallSlipsOffTheBoardPastABarMovedOutOrARimCutBack) {
+  struct Case {
+    const char* what;
+    int world, level;
+    std::function<void(LevelBlock&)> breakIt;
+  };
+  const Case cases[] = {
+      {"top rim: the bar's inner edge 20 beyond the rim line", 2, 1,
+       [](LevelBlock& b) { b.exits[0].x = 113, b.exits[0].y = -161; }},
+      {"right rim", 2, 5, [](LevelBlock& b) { b.exits[1].x = 176, b.exits[1].y = 112; }},
+      {"left rim", 2, 8, [](LevelBlock& b) { b.exits[0].x = -175, b.exits[0].y = 7; }},
+      {"left rim, beside the closed corner", 2, 11, [](LevelBlock& b) { b.exits[0].x = -175; }},
+      {"the bottom-right corner", 3, 10, [](LevelBlock& b) { b.exits[2].x = 225; }},
+      {"exit 1's bar lies 15 units out, past a rim that ends on the rim line", 1, 10,
+       [](LevelBlock& b) {
+         b.walls[1].points = {{125, -125}, {134.5, 0}, {125, 125}};
+       }},
+  };
+  for (const Case& c : cases) {
+    LevelBlock copy = *game::findLevelBlock(c.world, c.level);
+    ASSERT_FALSE(Reach(copy, kBallRadius - 0.1).escapes()) << levelName(copy);
+    c.breakIt(copy);
+    EXPECT_TRUE(Reach(copy, kBallRadius - 0.1).escapes()) << levelName(copy) << ", " << c.what;
+  }
+}
+
+// A wall across the way to an exit cuts that exit off, and only that one.
+TEST(LevelReach, AWallAcrossThePassageCutsItsExitOff) {
+  struct Case {
+    int world, level;
+    game::WallShape lid;
+    double clearance;
+    int cut;  ///< the exit no ball reaches any more
+  };
+  const Case cases[] = {
+      {1, 10, {{{85, 55}, {125, 55}, {125, 65}, {85, 65}}}, 9, 1},            // over exit 1's corridor
+      {2, 12, {{{-150, -6}, {-130, -6}, {-130, 45}, {-150, 45}}}, 8, 2},      // in front of exit 2's gap
+      {3, 15, {{{-190, 125}, {-140, 125}, {-140, 145}, {-190, 145}}}, 8, 2},  // in front of exit 2's gap
+  };
+  for (const Case& c : cases) {
+    LevelBlock copy = *game::findLevelBlock(c.world, c.level);
+    copy.walls.push_back(c.lid);
+    const Reach reach(copy, c.clearance);
+    for (int k = 1; k <= static_cast<int>(copy.exits.size()); ++k)
+      EXPECT_EQ(reach.reachesExit(k), k != c.cut) << levelName(copy) << " exit " << k;
+  }
 }
 
 }  // namespace

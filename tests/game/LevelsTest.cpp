@@ -137,7 +137,8 @@ TEST_F(LevelGrid, TappingAnOpenLevelStartsItAndALockedOneDoesNothing) {
   Levels& g = grid(1);
   tapOn(g.icon(3));
   app->step();
-  EXPECT_EQ(app->scenes.current(), "levels");
+  // The grid is tapped again below: had the locked level left it, that would touch a freed screen.
+  ASSERT_EQ(app->scenes.current(), "levels");
   EXPECT_EQ(vars().num("world"), 1);
   EXPECT_EQ(count({"\"op\":\"fadeOut\"", "\"channel\":1,"}), 0u) << "a locked level stops no music";
   tapOn(g.icon(2));
