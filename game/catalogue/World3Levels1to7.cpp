@@ -1,6 +1,6 @@
 // World 3 levels 1 to 7: the red balls and a red exit join the other two colours, with up to three exits a
 // board. The field is 380 x 290 inside a rim along x +-190 and y +-145; the pictures follow the world's own
-// numbering, not the level's.
+// numbering, not the level's. Each of these boards makes an exit's label just before the exit.
 #include <algorithm>
 #include <cmath>
 
@@ -60,6 +60,7 @@ WallShape corner(double x, double y, double size) {
 // right; a shelf with two openings drops the balls onto the mounds. No ball is spare.
 const LevelBlock kWorld3Level1 = [] {
   LevelBlock b = levelBlock(3, 1, 60, {3, 3, 3});
+  b.labelBeforeExit = true;
   b.walls = {
       topRim(-190, 190, -154.5),       rightRim(-145, 145, 198),
       bottomRim(24, 139.5, 154.5),     bottomRim(-139.5, -26.5, 154.5),
@@ -90,6 +91,7 @@ const LevelBlock kWorld3Level1 = [] {
 // a corridor under the long bar and climb the left side, the blue ones on the ledges of the left rim.
 const LevelBlock kWorld3Level2 = [] {
   LevelBlock b = levelBlock(3, 2, 75, {3, 6, 5});
+  b.labelBeforeExit = true;
   b.walls = {
       topRim(-140, 139, -154.5),
       rightRim(-145, 25, 199),
@@ -133,6 +135,7 @@ const LevelBlock kWorld3Level2 = [] {
 // the longest bar, red in the bottom left corner.
 const LevelBlock kWorld3Level3 = [] {
   LevelBlock b = levelBlock(3, 3, 75, {4, 4, 3});
+  b.labelBeforeExit = true;
   b.walls = {
       topRim(-140, 139, -154.5),
       rightRim(-145, 67.5, 199),
@@ -184,6 +187,7 @@ const LevelBlock kWorld3Level3 = [] {
 // corner, which only the left column leaves.
 const LevelBlock kWorld3Level4 = [] {
   LevelBlock b = levelBlock(3, 4, 90, {4, 4, 3});
+  b.labelBeforeExit = true;
   b.walls = {
       topRim(-190, 190, -154.5),
       bottomRim(-139.5, 139.5, 154.5),
@@ -234,6 +238,7 @@ const LevelBlock kWorld3Level4 = [] {
 // the right rim; the red balls start in a room under the lowest bar, where the platform slides above them.
 const LevelBlock kWorld3Level5 = [] {
   LevelBlock b = levelBlock(3, 5, 90, {4, 5, 5});
+  b.labelBeforeExit = true;
   b.walls = {
       topRim(-190, 190, -154.5),      rightRim(-145, -23.5, 199),
       rightRim(27.5, 145, 196),       bottomRim(23.5, 190, 150),
@@ -264,6 +269,7 @@ const LevelBlock kWorld3Level5 = [] {
 // right rims. The walls nest around the green balls' cup, so they climb out and wind round to the left.
 const LevelBlock kWorld3Level6 = [] {
   LevelBlock b = levelBlock(3, 6, 75, {6, 0, 5});
+  b.labelBeforeExit = true;
   b.walls = {
       topRim(-190, 190, -154),
       rightRim(-145, -131.5, 196),
@@ -306,6 +312,7 @@ const LevelBlock kWorld3Level6 = [] {
 // left to the left rim; one red row starts in the box under the top rim, the other along the long bar.
 const LevelBlock kWorld3Level7 = [] {
   LevelBlock b = levelBlock(3, 7, 90, {4, 0, 9});
+  b.labelBeforeExit = true;
   b.walls = {
       topRim(-190, 190, -154.5),     rightRim(-145, -23, 198.5),
       rightRim(27.5, 145, 196),      bottomRim(24.5, 190, 150),

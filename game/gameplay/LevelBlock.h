@@ -90,10 +90,13 @@ struct LevelBlock {
   std::vector<SpikesSpec> spikes;  ///< hazard, hazard2, hazard3 in this order
   std::vector<MoverSpec> movers;
   std::vector<SpawnSpec> spawns;
-  /// Creation order after the board picture; empty: each exit followed by its label, then the spikes,
-  /// then the platforms, each in table order. When given it must name every exit, label, spikes object and
-  /// platform once. Balls always come last, in spawn order.
+  /// Creation order after the board picture; empty: each exit followed by its label (or preceded, below),
+  /// then the spikes, then the platforms, each in table order. When given it must name every exit, label,
+  /// spikes object and platform once. Balls always come last, in spawn order.
   std::vector<Piece> order;
+  /// In the usual order, each exit's label is made just before its exit, so an exit that is shown when time
+  /// runs out lies above its label.
+  bool labelBeforeExit = false;
 };
 
 /// The block of WORLD and LEVEL, or nullptr when there is none.

@@ -22,13 +22,14 @@ FixtureDef fixture(const BodyValues& v) {
 
 std::string boardPictureName(const LevelBlock& b, const std::string& hd) { return b.picture + hd + ".jpg"; }
 
-// The block's own order, or the usual one: each exit then its label, the spikes, the platforms.
+// The block's own order, or the usual one: each exit with its label, the spikes, the platforms.
 std::vector<Piece> creationOrder(const LevelBlock& b) {
   if (!b.order.empty()) return b.order;
   std::vector<Piece> order;
   for (size_t k = 1; k <= b.exits.size(); ++k) {
-    order.push_back({PieceKind::Exit, static_cast<int>(k)});
-    order.push_back({PieceKind::Label, static_cast<int>(k)});
+    const Piece exit{PieceKind::Exit, static_cast<int>(k)}, label{PieceKind::Label, static_cast<int>(k)};
+    order.push_back(b.labelBeforeExit ? label : exit);
+    order.push_back(b.labelBeforeExit ? exit : label);
   }
   for (size_t k = 1; k <= b.spikes.size(); ++k) order.push_back({PieceKind::Spikes, static_cast<int>(k)});
   for (size_t r = 1; r <= b.movers.size(); ++r)

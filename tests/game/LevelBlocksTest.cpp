@@ -47,7 +47,7 @@ BoardPoint row(double x0, double dx, double y, int i) { return {x0 + dx * i, y};
 // rotation, friction when not 0.3); movers (riding spikes, x, y, axis, step, travel, rotation, turning
 // point, friction and bounce when not 0.3 and 0.2); spawns (colour, i and j ranges, position of ball i, j,
 // friction when not 0.2); walls (shapes, with 3, 4 and 5 points, x from, to, y from, to); then how many
-// balls start in a wall and how deep.
+// balls start in a wall and how deep, and true where each exit's label is made just before the exit.
 const std::vector<Level>& levelTable() {
   // clang-format off
   static const std::vector<Level> table = {
@@ -322,7 +322,7 @@ const std::vector<Level>& levelTable() {
        {{"blue", 1, 3, 0, 0, [](int i, int) { return at(-183 + 5 * i, -125); }},
         {"green", 1, 3, 0, 0, [](int i, int) { return at(-29 + 5 * i, -128); }},
         {"red", 1, 3, 0, 0, [](int i, int) { return at(80 + 5 * i, -33); }}},
-       {30, 6, 23, 1, -199, 198, -154.5, 154.5}, 0, 0},
+       {30, 6, 23, 1, -199, 198, -154.5, 154.5}, 0, 0, true},
       {3, 2, 5, 75, {3, 6, 5}, 4,
        {{"green", 3, -164, -161, 0, {-128, -152}, -190, -140}, {"blue", 5, 162, -161, 0, {194, -149}, 139, 190},
         {"red", 4, 207, 55, -90, {191, 83}, 25, 75.5}},
@@ -331,7 +331,7 @@ const std::vector<Level>& levelTable() {
        {{"blue", 1, 2, 0, 2, [](int i, int j) { return at(-179 + 5 * j, 1 + 30 * i); }},
         {"green", 1, 3, 0, 0, [](int i, int) { return at(93 + 5 * i, -62); }},
         {"red", 1, 5, 0, 0, [](int i, int) { return at(70 + 5 * i, 135); }}},
-       {26, 7, 19, 0, -198.5, 199, -154.5, 151}, 3, 1.5},
+       {26, 7, 19, 0, -198.5, 199, -154.5, 151}, 3, 1.5, true},
       {3, 3, 6, 75, {4, 4, 3}, 4,
        {{"green", 3, -164, -161, 0, {-135, -150}, -190, -140}, {"blue", 3, 162, -161, 0, {192, -150}, 139, 190},
         {"red", 3, 206, 96, -90, {192, 64}, 67.5, 118.5}},
@@ -340,7 +340,7 @@ const std::vector<Level>& levelTable() {
        {{"blue", 1, 2, 1, 2, [](int i, int j) { return at(-183 + 5 * j, -112 + 10 * i); }},
         {"green", 1, 4, 0, 0, [](int i, int) { return at(46 + 5 * i, -46 - 5 * i); }},
         {"red", 1, 3, 0, 0, [](int i, int) { return at(-185 + 5 * i, 110 - 5 * i); }}},
-       {34, 15, 19, 0, -199.5, 199, -154.5, 153}, 0, 0},
+       {34, 15, 19, 0, -199.5, 199, -154.5, 153}, 0, 0, true},
       {3, 4, 7, 90, {4, 4, 3}, 4,
        {{"green", 3, -161, 161, 0, {-130, 150}, -190, -139.5}, {"blue", 3, 162, 161, 0, {195, 150}, 139.5, 190},
         {"red", 3, 207, -92, -90, {196, -60}, -118, -67.5}},
@@ -349,7 +349,7 @@ const std::vector<Level>& levelTable() {
        {{"blue", 1, 4, 0, 0, [](int i, int) { return at(-26 + 5 * i, 108 + 5 * i); }},
         {"green", 1, 4, 0, 0, [](int i, int) { return at(1 + 5 * i, -20 + 5 * i); }},
         {"red", 1, 3, 0, 0, [](int i, int) { return at(-86 + 5 * i, 110 + 5 * i); }}},
-       {35, 16, 19, 0, -199, 199.5, -154.5, 154.5}, 0, 0},
+       {35, 16, 19, 0, -199, 199.5, -154.5, 154.5}, 0, 0, true},
       {3, 5, 8, 90, {4, 5, 5}, 4,
        {{"green", 3, -206, 58, -90, {-194, 86}, 30.5, 81.5}, {"blue", 5, -5, 161, 0, {30, 150}, -27, 23.5},
         {"red", 5, 207, 6, -90, {195, 37}, -23.5, 27.5}},
@@ -358,14 +358,14 @@ const std::vector<Level>& levelTable() {
        {{"blue", 1, 5, 0, 0, [](int i, int) { return at(-130 + 5 * i, -125); }},
         {"green", 1, 4, 0, 0, [](int i, int) { return at(50 + 5 * i, -90); }},
         {"red", 1, 5, 0, 0, [](int i, int) { return at(-130 + 5 * i, 130); }}},
-       {24, 8, 16, 0, -200, 199, -154.5, 154}, 0, 0},
+       {24, 8, 16, 0, -200, 199, -154.5, 154}, 0, 0, true},
       {3, 6, 10, 75, {6, 0, 5}, 4,
        {{"green", 5, -206, 78, -90, {-200, 110}, 51, 102}, {"red", 5, 207, -104, 90, {188, -140}, -131.5, -80.5}},
        {{-116, -18, -90}},
        {},
        {{"green", 1, 2, 1, 3, [](int i, int j) { return at(-5 + 5 * j, 1 + 10 * i); }},
         {"red", 1, 5, 0, 0, [](int i, int) { return at(-32 + 10 * i, -65); }}},
-       {27, 11, 16, 0, -200, 198.5, -154, 150.5}, 0, 0},
+       {27, 11, 16, 0, -200, 198.5, -154, 150.5}, 0, 0, true},
       {3, 7, 9, 90, {4, 0, 9}, 4,
        {{"green", 4, -206, 77, -90, {-194, 39}, 50.5, 102}, {"red", 4, -5, 161, 0, {20, 149}, -26.5, 24.5},
         {"red", 4, 207, 9, -90, {188, -29}, -23, 27.5}},
@@ -374,7 +374,7 @@ const std::vector<Level>& levelTable() {
        {{"green", 1, 4, 0, 0, [](int i, int) { return at(-126 + 5 * i, 134); }},
         {"red", 0, 3, 0, 0, [](int i, int) { return at(69 + 38 * i, -45); }},
         {"red", 0, 4, 0, 0, [](int i, int) { return at(-123 + 5 * i, -88); }}},
-       {36, 11, 25, 0, -200, 198.5, -154.5, 153.5}, 0, 0},
+       {36, 11, 25, 0, -200, 198.5, -154.5, 153.5}, 0, 0, true},
 
       {3, 8, 11, 75, {4, 4, 4}, 4,
        {{"green", 3, -206, 77, 90, {-194, 110}, 50.5, 102},
@@ -636,10 +636,30 @@ TEST(LevelNotes, TheGateOfLevel3_7OpensOnePartOfTheGapAtATime) {
   EXPECT_NEAR(gapBottom - (moverReach(gate) + half), 4.1, 1e-9);
 }
 
-// The real physics: the starting overlaps are pushed apart into open board before the first push, and in
-// the first two seconds without a tilt no ball is lost and none leaves the rim.
+// Every board opened in a headless game.
 struct LevelStart : ArcadeFixture, ::testing::WithParamInterface<Level> {};
 
+// Each exit lies above its label or below it, as its board makes them: on the boards that make a label
+// before its exit, an exit shown when time runs out covers its label.
+TEST_P(LevelStart, EachExitLiesAboveOrBelowItsLabelInTheOrderItsBoardMakesThem) {
+  const Level& want = GetParam();
+  game::Arcade& a = open(want.world, want.level);
+  const std::vector<ObjectPtr>& drawn = a.boardGroup().children();
+  auto place = [&](const DisplayObject* o) {
+    return std::find_if(drawn.begin(), drawn.end(), [&](const ObjectPtr& c) { return c.get() == o; }) -
+           drawn.begin();
+  };
+  for (int k = 1; k <= static_cast<int>(want.exits.size()); ++k) {
+    const auto exit = place(a.exit(k).get()), label = place(a.exitLabel(k).get());
+    ASSERT_LT(exit, static_cast<long>(drawn.size())) << "exit " << k;
+    ASSERT_LT(label, static_cast<long>(drawn.size())) << "label " << k;
+    EXPECT_EQ(label == exit - 1, want.labelBeforeExit) << want.world << "-" << want.level << " exit " << k;
+    EXPECT_EQ(label == exit + 1, !want.labelBeforeExit) << want.world << "-" << want.level << " exit " << k;
+  }
+}
+
+// The real physics: the starting overlaps are pushed apart into open board before the first push, and in
+// the first two seconds without a tilt no ball is lost and none leaves the rim.
 TEST_P(LevelStart, BallsSettleInsideTheRim) {
   const game::LevelBlock* b = findLevelBlock(GetParam().world, GetParam().level);
   ASSERT_NE(b, nullptr);

@@ -86,8 +86,9 @@ struct Level {
   std::vector<Mover> movers;
   std::vector<Spawn> spawns;
   Walls walls;
-  int ballsInWalls;  ///< how many balls start overlapping a wall ...
-  double ballDepth;  ///< ... and how deep the deepest reaches in
+  int ballsInWalls;              ///< how many balls start overlapping a wall ...
+  double ballDepth;              ///< ... and how deep the deepest reaches in
+  bool labelBeforeExit = false;  ///< each exit's label made just before the exit, not just after
 };
 
 inline void PrintTo(const Level& l, std::ostream* os) { *os << l.world << "-" << l.level; }
@@ -113,6 +114,7 @@ inline void expectLevelValues(const game::LevelBlock& b, const Level& want) {
   EXPECT_DOUBLE_EQ(b.pictureWidth, w.pictureWidth) << name;
   EXPECT_DOUBLE_EQ(b.pictureHeight, w.pictureHeight) << name;
   EXPECT_TRUE(b.order.empty()) << name << ": no order of its own changes what is seen";
+  EXPECT_EQ(b.labelBeforeExit, want.labelBeforeExit) << name << ": labels made before their exits";
   EXPECT_TRUE(tools::checkLevel(b).empty()) << tools::joined(tools::checkLevel(b));
 }
 

@@ -143,6 +143,15 @@ TEST(LevelRules, CheckerCatchesBrokenRidersAndOrders) {
              {game::PieceKind::Platform, 1}, {game::PieceKind::Platform, 1}, {game::PieceKind::Platform, 2}};
        },
        rule::kOrder},
+      {"an order of its own beside labels made before their exits",
+       [](LevelBlock& b) {
+         b.order = {{game::PieceKind::Label, 1},    {game::PieceKind::Exit, 1},
+                    {game::PieceKind::Label, 2},    {game::PieceKind::Exit, 2},
+                    {game::PieceKind::Spikes, 1},   {game::PieceKind::Spikes, 2},
+                    {game::PieceKind::Platform, 1}, {game::PieceKind::Platform, 2}};
+         b.labelBeforeExit = true;
+       },
+       rule::kOrder},
       {"an order that names the rider as a platform",
        [](LevelBlock& b) {
          b.order = {

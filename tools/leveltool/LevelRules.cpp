@@ -156,6 +156,9 @@ const char* pieceName(PieceKind k) {
 
 void checkOrder(const LevelBlock& b, std::vector<RuleBreak>& out) {
   if (b.order.empty()) return;
+  if (b.labelBeforeExit)
+    Breaks{out,
+           rule::kOrder}("labels before their exits is asked for beside an order of its own, which rules");
   std::map<std::pair<int, int>, int> wanted, named;  // (kind, index) -> times
   for (size_t k = 1; k <= b.exits.size(); ++k) {
     wanted[{static_cast<int>(PieceKind::Exit), static_cast<int>(k)}] = 1;
