@@ -39,8 +39,10 @@ WallShape tooth(double x, double y) {
   return wedge({x - 8, y}, {x, y + in}, {x + 8, y});
 }
 
-// A short bar 20 long and 8 thick across the slanted bars at (X, Y), along DIR (1: falling to the right).
-WallShape crossBar(double x, double y, double dir) {
+// A short bar 20 long and 8 thick centred on (X, Y), at right angles to slanted bars that fall to the right
+// (LANES 1) or rise to the right (LANES -1).
+WallShape crossBar(double x, double y, double lanes) {
+  const double dir = -lanes;  // the bar's own slant: 1 falling to the right
   const double ux = 7.07, uy = 7.07 * dir, vx = 2.83, vy = -2.83 * dir;
   WallShape w{{{x - ux + vx, y - uy + vy},
                {x + ux + vx, y + uy + vy},

@@ -636,6 +636,39 @@ TEST(LevelNotes, TheGateOfLevel3_7OpensOnePartOfTheGapAtATime) {
   EXPECT_NEAR(gapBottom - (moverReach(gate) + half), 4.1, 1e-9);
 }
 
+// The short cross-bars of 3-3 and 3-4 stand at right angles to the parallel slanted bars, whose longest
+// runs between the points given (within five degrees: 3-4's longest bars slant a little less than its
+// others).
+TEST(LevelNotes, TheShortCrossBarsOfLevels3_3And3_4StandAtRightAnglesToTheSlantedBars) {
+  struct Case {
+    int level;
+    BoardPoint from, to;  ///< the longest slanted bar
+    int crossBars;
+  };
+  for (const Case& c : {Case{3, {-75, 49.5}, {62, -87}, 3}, Case{4, {-75.5, -49.5}, {68.5, 80}, 4}}) {
+    const game::LevelBlock* b = findLevelBlock(3, c.level);
+    ASSERT_NE(b, nullptr);
+    const double lx = c.to.x - c.from.x, ly = c.to.y - c.from.y, lanes = std::hypot(lx, ly);
+    int found = 0;
+    for (size_t i = 0; i < b->walls.size(); ++i) {
+      const tools::Polygon& p = b->walls[i].points;
+      if (p.size() != 4) continue;
+      // A cross-bar is a four-sided piece no edge of which is longer than 25 units; its long edges are its
+      // length.
+      double longest = 0, ex = 0, ey = 0;
+      for (size_t k = 0; k < 4; ++k) {
+        const double dx = p[(k + 1) % 4].x - p[k].x, dy = p[(k + 1) % 4].y - p[k].y;
+        if (std::hypot(dx, dy) > longest) longest = std::hypot(dx, dy), ex = dx, ey = dy;
+      }
+      if (longest > 25) continue;
+      ++found;
+      EXPECT_NEAR((ex * lx + ey * ly) / (longest * lanes), 0, std::sin(5 * M_PI / 180))
+          << "3-" << c.level << " wall " << i + 1 << " does not stand at right angles to the slanted bars";
+    }
+    EXPECT_EQ(found, c.crossBars) << "3-" << c.level << ": short cross-bars";
+  }
+}
+
 // Every board opened in a headless game.
 struct LevelStart : ArcadeFixture, ::testing::WithParamInterface<Level> {};
 
