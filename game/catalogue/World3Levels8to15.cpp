@@ -345,7 +345,8 @@ void addCluster(std::vector<WallShape>& walls, double x, double y) {
     walls.push_back(box(x + d.x - 4, y + d.y - 4, x + d.x + 4, y + d.y + 4));
 }
 
-// The last level: a V splits the board. Green stays inside it and goes round the bar under the top gap;
+// The last level: a V from the top corners splits the board into three parts, one for each colour, with
+// no way between a corner and an arm. Green stays inside it and goes round the bar under the top gap;
 // blue drops from its cup on the left to the bottom-left corner; red rolls off its bar on the right to
 // the right exit. The post under the V's foot keeps blue and red apart.
 const LevelBlock kLevel15 = [] {
@@ -359,18 +360,18 @@ const LevelBlock kLevel15 = [] {
       wedge({-190, 145}, {-199, 0}, {-190, -145}),       // left rim
       wedge({190, -110}, {190, -90}, {186, -100}),       // the tooth spikes 2 stand on
       wedge({-98, -117}, {-88, -117}, {-93, -111}),      // the left post's point
-      armPiece(-150, -120, -102, -66, 14),               // the V's left arm
-      armPiece(-102, -66, -54, -12, 14),
-      armPiece(-54, -12, -6, 42, 14),
-      armPiece(6, 42, 54, -12, 14),  // and its right arm
-      armPiece(54, -12, 102, -66, 14),
-      armPiece(102, -66, 150, -120, 14),
+      armPiece(-190, -145, -128, -83, 14),               // the V's left arm, from the top-left corner
+      armPiece(-128, -83, -66, -21, 14),
+      armPiece(-66, -21, -3, 42, 14),
+      armPiece(3, 42, 66, -21, 14),  // and its right arm, up to the top-right corner
+      armPiece(66, -21, 128, -83, 14),
+      armPiece(128, -83, 190, -145, 14),
       box(-6, 42, 6, 145),  // the post under the foot
       box(-47, -116, 104, -106),
       box(-98, -145, -88, -117),
       box(2, -145, 12, -117),
-      box(44, -3.5, 156.5, 6.5),    // under the red balls
-      box(-190, -28, -141.5, -18),  // the blue cup
+      {{{48.5, -3.5}, {156.5, -3.5}, {156.5, 6.5}, {44, 6.5}}},  // under the red balls, its end under the arm
+      box(-190, -28, -141.5, -18),                               // the blue cup
       box(-151.5, -38, -141.5, -28),
       box(-100, 135, -90, 145),
       box(100, 135, 110, 145),

@@ -636,6 +636,21 @@ TEST(LevelNotes, TheGateOfLevel3_7OpensOnePartOfTheGapAtATime) {
   EXPECT_NEAR(gapBottom - (moverReach(gate) + half), 4.1, 1e-9);
 }
 
+// 3-15's V runs from the top corners: no ball passes between a corner and an arm, so the balls of each
+// colour reach their own exit and no other.
+TEST(LevelNotes, TheVOfLevel3_15LeavesEachColourItsOwnExitAlone) {
+  const game::LevelBlock* b = findLevelBlock(3, 15);
+  ASSERT_NE(b, nullptr);
+  for (const SpawnSpec& spawn : b->spawns) {
+    game::LevelBlock one = *b;
+    one.spawns = {spawn};
+    const Reach reach(one, kBallRadius - 0.1);
+    for (int k = 1; k <= static_cast<int>(b->exits.size()); ++k)
+      EXPECT_EQ(reach.reachesExit(k), b->exits[k - 1].colour == spawn.colour)
+          << spawn.colour << " balls and exit " << k << " (" << b->exits[k - 1].colour << ")";
+  }
+}
+
 // The short cross-bars of 3-3 and 3-4 stand at right angles to the parallel slanted bars, whose longest
 // runs between the points given (within five degrees: 3-4's longest bars slant a little less than its
 // others).
