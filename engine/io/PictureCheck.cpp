@@ -62,9 +62,7 @@ bool jpegSize(const std::string& s, uint32_t& w, uint32_t& h, std::string& why) 
 
 }  // namespace
 
-bool checkPicture(const std::string& path, std::string& why, int maxSide, std::size_t maxBytes) {
-  std::string s;
-  if (!readTextFile(path, maxBytes, s, why)) return false;
+bool checkPictureBytes(const std::string& s, std::string& why, int maxSide) {
   uint32_t w = 0, h = 0;
   bool ok = false;
   if (s.size() >= 8 && std::memcmp(s.data(), "\x89PNG\r\n\x1a\n", 8) == 0)
@@ -73,15 +71,20 @@ bool checkPicture(const std::string& path, std::string& why, int maxSide, std::s
     ok = jpegSize(s, w, h, why);
   else
     why = "not a PNG or JPEG picture";
-  if (!ok) {
-    why = path + ": " + why;
-    return false;
-  }
+  if (!ok) return false;
   if (w == 0 || h == 0 || w > uint32_t(maxSide) || h > uint32_t(maxSide)) {
-    why = path + ": a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
+    why = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
     return false;
   }
   return true;
+}
+
+bool checkPicture(const std::string& path, std::string& why, int maxSide, std::size_t maxBytes) {
+  std::string s;
+  if (!readTextFile(path, maxBytes, s, why)) return false;
+  if (checkPictureBytes(s, why, maxSide)) return true;
+  why = path + ": " + why;
+  return false;
 }
 
 }  // namespace tw

@@ -9,5 +9,7 @@ namespace tw {
 /// MAX_SIDE pixels each way, so decoding it can't ask for a huge allocation. False with the reason in WHY.
 bool checkPicture(const std::string& path, std::string& why, int maxSide = 4096,
                   std::size_t maxBytes = 8u << 20);
+/// The same for a picture already read: BYTES, the whole file.
+bool checkPictureBytes(const std::string& bytes, std::string& why, int maxSide = 4096);
 
 }  // namespace tw
