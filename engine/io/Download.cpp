@@ -1,9 +1,13 @@
 #include "engine/io/Download.h"
 
 #include <curl/curl.h>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +23,7 @@ struct Downloads::Transfer {
   std::string url, file, part;
   Callback callback;
   DownloadLimits limits;
+  DownloadCheck check;
   CURL* easy = nullptr;
   std::FILE* out = nullptr;
   std::size_t bytes = 0;
@@ -45,15 +50,43 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
-// A new file under PATH that is never a link someone left there.
+// A new file under PATH that is never a link someone left there, locked for as long as it is open.
 std::FILE* openFresh(const std::string& path) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0) return ::fdopen(fd, "wb");
+    if (fd >= 0) {
+      ::flock(fd, LOCK_EX | LOCK_NB);
+      return ::fdopen(fd, "wb");
+    }
     if (errno != EEXIST) return nullptr;
     ::unlink(path.c_str());  // left by a run that ended mid-download
   }
   return nullptr;
+}
+
+// Removes FILE's parts ("FILE.partN") that no transfer holds: a run killed mid-download leaves them.
+void removeStaleParts(const std::string& file) {
+  const size_t slash = file.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+  const std::string prefix = file.substr(slash == std::string::npos ? 0 : slash + 1) + ".part";
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  int removed = 0;
+  while (dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        !std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const int fd = ::openat(::dirfd(d), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::unlinkat(::dirfd(d), name.c_str(), 0) == 0)
+      ++removed;
+    ::close(fd);
+  }
+  ::closedir(d);
+  if (removed > 0) logLine("removed " + std::to_string(removed) + " unfinished download(s) of " + file);
 }
 
 }  // namespace
@@ -75,7 +108,7 @@ Downloads::~Downloads() {
 }
 
 int Downloads::request(const std::string& url, const std::string& file, Callback callback,
-                       DownloadLimits limits) {
+                       DownloadLimits limits, DownloadCheck check) {
   auto t = std::make_unique<Transfer>();
   t->id = nextId_++;
   t->url = url;
@@ -83,7 +116,9 @@ int Downloads::request(const std::string& url, const std::string& file, Callback
   t->part = file + ".part" + std::to_string(t->id);
   t->callback = std::move(callback);
   t->limits = limits;
+  t->check = std::move(check);
   trace("download").str("op", "request").str("url", url).str("file", file);
+  removeStaleParts(file);
   if (!isWebAddress(url)) {
     t->refused = "not an http or https address";
   } else if (!(t->out = openFresh(t->part))) {
@@ -116,15 +151,25 @@ int Downloads::request(const std::string& url, const std::string& file, Callback
   return id;
 }
 
-bool Downloads::finish(Transfer& t, bool ok, const std::string& reason, bool quiet) {
+bool Downloads::finish(Transfer& t, bool ok, std::string& reason, bool quiet) {
   if (t.easy) {
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
     curl_easy_cleanup(t.easy);
     t.easy = nullptr;
   }
-  if (t.out && std::fclose(t.out) != 0) ok = false;
+  // The part stays open, and so locked, until it has its place.
+  if (ok && t.out && (std::fflush(t.out) != 0 || std::ferror(t.out))) {
+    ok = false;
+    reason = "can't write " + t.part;
+  }
+  if (ok && t.check && !t.check(t.part, reason)) ok = false;
+  if (ok && std::rename(t.part.c_str(), t.file.c_str()) != 0) {
+    ok = false;
+    reason = "can't rename into " + t.file;
+  }
+  if (ok) ++versions_[t.file];
+  if (t.out) std::fclose(t.out);
   t.out = nullptr;
-  if (ok && std::rename(t.part.c_str(), t.file.c_str()) != 0) ok = false;
   if (!ok) std::remove(t.part.c_str());
   if (!ok && !quiet) logLine("download of " + t.url + " failed: " + reason);
   return ok;
@@ -153,7 +198,7 @@ void Downloads::poll() {
       continue;
     }
     DownloadEvent ev{t->url, t->file, true, 0, t->refused};
-    finish(*t, false, t->refused);
+    finish(*t, false, ev.reason);
     take(t, std::move(ev));
   }
   int left = 0;
@@ -173,8 +218,7 @@ void Downloads::poll() {
       ev.reason = t->error[0] ? t->error : curl_easy_strerror(rc);
     else if (ev.status < 200 || ev.status > 299)
       ev.reason = "HTTP status " + std::to_string(ev.status);
-    ev.isError =
-        !finish(*t, ev.reason.empty(), ev.reason.empty() ? "can't rename into " + t->file : ev.reason);
+    ev.isError = !finish(*t, ev.reason.empty(), ev.reason);
     take(t, std::move(ev));
   }
   --polling_;
@@ -185,10 +229,18 @@ void Downloads::poll() {
 }
 
 void Downloads::cancelAll() {
-  for (auto& t : transfers_) finish(*t, false, "cancelled", true);
+  for (auto& t : transfers_) {
+    std::string reason = "cancelled";
+    finish(*t, false, reason, true);
+  }
   transfers_.clear();
 }
 
 std::size_t Downloads::pending() const { return transfers_.size(); }
+
+unsigned Downloads::version(const std::string& file) const {
+  auto it = versions_.find(file);
+  return it == versions_.end() ? 0 : it->second;
+}
 
 }  // namespace tw

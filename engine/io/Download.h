@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,11 +33,17 @@ struct DownloadLimits {
   }
 };
 
+/// Says whether the body that arrived in PART is what was asked for; false with the reason in WHY. It runs
+/// before PART takes the destination's place, so a body of the wrong kind leaves the earlier file as it was.
+using DownloadCheck = std::function<bool(const std::string& part, std::string& why)>;
+
 /// HTTP GET downloads into files, on libcurl's multi interface. Nothing blocks: poll() (once a tick, from
 /// the app's loop) moves every transfer on and delivers the completions. A body goes to a temporary name
 /// beside the destination and is renamed over it only when complete, so a failed, cut or oversized
-/// download never leaves a half file under the real name. Only http and https, also for redirects; an
-/// HTTP error status counts as a failure.
+/// download never leaves a half file under the real name, and one that fails its check none of the wrong
+/// kind. Only http and https, also for redirects; an HTTP error status counts as a failure. A part file
+/// is locked while its transfer lives: parts of the same name that nobody holds were left by a run that
+/// ended mid-download, and go when that name is next asked for.
 class Downloads {
  public:
   using Callback = std::function<void(const DownloadEvent&)>;
@@ -46,25 +53,31 @@ class Downloads {
   Downloads(const Downloads&) = delete;
 
   /// Starts a GET of URL into FILE; CALLBACK runs from a later poll(). A refused address completes as
-  /// a failure at the next poll. Returns the request's id.
+  /// a failure at the next poll, and so does a body that CHECK (when given) refuses. Returns the
+  /// request's id.
   int request(const std::string& url, const std::string& file, Callback callback,
-              DownloadLimits limits = DownloadLimits::feed());
+              DownloadLimits limits = DownloadLimits::feed(), DownloadCheck check = nullptr);
   /// Moves the transfers on and runs the callbacks of those that ended. Never waits.
   void poll();
   /// Drops every transfer without calling back (their temporary files go).
   void cancelAll();
   /// Transfers not yet reported.
   std::size_t pending() const;
+  /// How often a download has replaced FILE in this run: whatever was made from the file before (a
+  /// texture, a decoded picture) is stale once this changes.
+  unsigned version(const std::string& file) const;
 
   struct Transfer;
 
  private:
   Downloads();
-  /// Closes T's file and moves it into place when OK; false when it could not be.
-  bool finish(Transfer& t, bool ok, const std::string& reason, bool quiet = false);
+  /// Closes T's file and, when OK and its check agrees, moves it into place; false (with REASON) when
+  /// it did not.
+  bool finish(Transfer& t, bool ok, std::string& reason, bool quiet = false);
   void* multi_ = nullptr;
   int nextId_ = 1;
   std::vector<std::unique_ptr<Transfer>> transfers_;
+  std::map<std::string, unsigned> versions_;
   int polling_ = 0;
 };
 

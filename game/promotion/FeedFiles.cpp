@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/io/Assets.h"
 #include "engine/io/PictureCheck.h"
 #include "game/shell/Shell.h"
@@ -23,8 +24,25 @@ std::string tempFile(const std::string& name) { return Shell::get().app.temporar
 
 bool inTempFolder(const std::string& name) { return fileExists(tempFile(name)); }
 
+bool pictureInTempFolder(const std::string& name) {
+  const std::string path = tempFile(name);
+  std::string why;
+  if (checkPicture(path, why, 4096, DownloadLimits::kPictureBytes)) return true;
+  if (fileExists(path)) logLine("not trusting " + why);
+  return false;
+}
+
+bool hasRoot(const XmlElement& root, const char* name, std::string& why) {
+  if (root.name == name) return true;
+  why = "a document of <" + root.name.substr(0, utf8::floorBoundary(root.name, 64)) + ">, not of <" + name +
+        ">";
+  return false;
+}
+
+namespace {
+
 void download(const std::string& url, const std::string& name, Downloads::Callback callback,
-              DownloadLimits limits) {
+              DownloadLimits limits, DownloadCheck check) {
   // A deployment may wait less for its feed server (the tests' silent server, a slow network's more).
   const std::string timeout = Shell::get().deployment.get("feedTimeoutMs");
   if (!timeout.empty()) {
@@ -38,7 +56,35 @@ void download(const std::string& url, const std::string& name, Downloads::Callba
               std::to_string(limits.totalTimeoutMs));
     }
   }
-  Downloads::get().request(url, tempFile(name), std::move(callback), limits);
+  Downloads::get().request(url, tempFile(name), std::move(callback), limits, std::move(check));
+}
+
+}  // namespace
+
+void downloadPicture(const std::string& url, const std::string& name, Downloads::Callback callback) {
+  download(url, name, std::move(callback), DownloadLimits::picture(),
+           [](const std::string& part, std::string& why) {
+             return checkPicture(part, why, 4096, DownloadLimits::kPictureBytes);
+           });
+}
+
+void downloadFeed(const std::string& path, const std::string& name, FeedAccept accept,
+                  FeedCallback callback) {
+  // The check parses the feed once, before it may replace the earlier one; the callback takes that.
+  auto parsed = std::make_shared<std::shared_ptr<const XmlElement>>();
+  DownloadCheck check = [accept = std::move(accept), parsed](const std::string& part, std::string& why) {
+    auto root = readXmlFile(part, why);
+    if (!root) return false;
+    if (!accept(*root, why)) return false;
+    *parsed = std::move(root);
+    return true;
+  };
+  download(
+      address(path), name,
+      [parsed, callback = std::move(callback)](const DownloadEvent& e) {
+        callback(e, e.isError ? nullptr : *parsed);
+      },
+      DownloadLimits::feed(), std::move(check));
 }
 
 ImagePtr newDownloadedImage(Group* parent, const std::string& name, double w, double h, double x, double y) {

@@ -56,15 +56,17 @@ GroupPtr Games::create() {
     return true;
   };
 
-  if (game_ >= 1 && feed::inTempFolder(iconName(game_))) {
+  // Files of an earlier visit or run are taken only as the pictures they claim to be.
+  if (game_ >= 1 && feed::pictureInTempFolder(iconName(game_)) &&
+      feed::pictureInTempFolder(pictureName(game_))) {
     pictureStep(true);
     iconStep(true);
   } else if (entry_) {
     feed::LifeWeak life = life_;
-    feed::download(child(2), pictureName(game_), [this, life](const DownloadEvent& e) {
+    feed::downloadPicture(child(2), pictureName(game_), [this, life](const DownloadEvent& e) {
       if (life.lock()) pictureStep(!e.isError);
     });
-    feed::download(child(3), iconName(game_), [this, life](const DownloadEvent& e) {
+    feed::downloadPicture(child(3), iconName(game_), [this, life](const DownloadEvent& e) {
       if (life.lock()) iconStep(!e.isError);
     });
   } else {

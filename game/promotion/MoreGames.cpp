@@ -62,24 +62,25 @@ GroupPtr MoreGames::create() {
   return group_;
 }
 
-void MoreGames::requestFeed() {
-  feed::LifeWeak life = life_;
-  feed::download(
-      feed::address(feed::kGamesPath), "games.xml",
-      [this, life](const DownloadEvent& e) {
-        if (life.lock()) onFeed(e);
-      },
-      DownloadLimits::feed());
+bool MoreGames::isGamesFeed(const XmlElement& root, std::string& why) {
+  if (!feed::hasRoot(root, kFeedRoot, why)) return false;
+  if (root.children.empty()) {
+    why = "a games feed without games";
+    return false;
+  }
+  return true;
 }
 
-void MoreGames::onFeed(const DownloadEvent& e) {
+void MoreGames::requestFeed() {
+  feed::LifeWeak life = life_;
+  feed::downloadFeed(feed::kGamesPath, "games.xml", isGamesFeed,
+                     [this, life](const DownloadEvent&, std::shared_ptr<const XmlElement> root) {
+                       if (life.lock()) onFeed(std::move(root));
+                     });
+}
+
+void MoreGames::onFeed(std::shared_ptr<const XmlElement> root) {
   Shell& sh = Shell::get();
-  std::shared_ptr<const XmlElement> root;
-  if (!e.isError) {
-    std::string error;
-    root = readXmlFile(e.file, error);
-    if (!root) logLine("games feed unreadable: " + error);
-  }
   if (!root) {
     setBusy(sh.app, false);
     sh.app.alerts.show("No internet!", "Internet connection is require!", {"OK"}, Alerts::EscapeButton{1});
@@ -92,7 +93,7 @@ void MoreGames::onFeed(const DownloadEvent& e) {
   feed::LifeWeak life = life_;
   for (int i = 1; i <= lastThumbnail_; ++i) {
     const std::string url = root->children[i - 1].childValue(1);
-    feed::download(url, thumbnailName(i), [this, life, i](const DownloadEvent& ev) {
+    feed::downloadPicture(url, thumbnailName(i), [this, life, i](const DownloadEvent& ev) {
       if (life.lock()) onThumbnail(i, ev);
     });
   }

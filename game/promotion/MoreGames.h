@@ -27,6 +27,11 @@ class MoreGames : public Scene {
 
   /// The games of a feed (its root's children), at most kMaxGames.
   static int gameCount(const XmlElement& feed);
+  /// The root element of a games feed.
+  static constexpr const char* kFeedRoot = "games";
+  /// Whether a parsed document is a games feed: its root is kFeedRoot and holds games. False with the
+  /// reason in WHY.
+  static bool isGamesFeed(const XmlElement& root, std::string& why);
   /// Where the tile of game I (from 1) lies in the strip, for a screen W wide.
   static void tilePosition(int i, double W, double& x, double& y);
 
@@ -49,7 +54,7 @@ class MoreGames : public Scene {
 
  private:
   void requestFeed();
-  void onFeed(const DownloadEvent& e);
+  void onFeed(std::shared_ptr<const XmlElement> root);
   void layOut(const XmlElement& feed, bool fromFolder);
   void onThumbnail(int i, const DownloadEvent& e);
   ImagePtr makeTile(int i);

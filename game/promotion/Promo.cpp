@@ -76,19 +76,10 @@ void onPicture(const std::shared_ptr<Call>& c, const DownloadEvent& e) {
   show(*c);
 }
 
-void onFeed(const std::shared_ptr<Call>& c, const DownloadEvent& e) {
-  if (e.isError || !Shell::find()) return;
-  std::string error;
-  auto root = readXmlFile(e.file, error);
-  if (!root) {
-    logLine("promo feed unreadable: " + error);
-    return;
-  }
-  if (!readPromoFeed(*root, c->values)) {
-    logLine("promo feed without a banner picture and its three values");
-    return;
-  }
-  feed::download(c->values[0], "promo.jpg", [c](const DownloadEvent& ev) { onPicture(c, ev); });
+void onFeed(const std::shared_ptr<Call>& c, const std::shared_ptr<const XmlElement>& root) {
+  if (!root || !Shell::find()) return;
+  readPromoFeed(*root, c->values);
+  feed::downloadPicture(c->values[0], "promo.jpg", [c](const DownloadEvent& ev) { onPicture(c, ev); });
 }
 
 }  // namespace
@@ -99,6 +90,14 @@ bool readPromoFeed(const XmlElement& root, std::string (&values)[4]) {
   return isWebAddress(values[0]);
 }
 
+bool isPromoFeed(const XmlElement& root, std::string& why) {
+  std::string values[4];
+  if (!feed::hasRoot(root, kFeedRoot, why)) return false;
+  if (readPromoFeed(root, values)) return true;
+  why = "a promo feed without a banner picture and its three values";
+  return false;
+}
+
 void start(const GroupPtr& group, bool withBody, const std::string& ownTag, double, double y) {
   if (!group) return;
   auto c = std::make_shared<Call>();
@@ -107,9 +106,8 @@ void start(const GroupPtr& group, bool withBody, const std::string& ownTag, doub
   c->ownTag = ownTag;
   c->os = Shell::get().onlineStuff.os;
   c->y = y;
-  feed::download(
-      feed::address(feed::kPromoPath), "ads.xml", [c](const DownloadEvent& e) { onFeed(c, e); },
-      DownloadLimits::feed());
+  feed::downloadFeed(feed::kPromoPath, "ads.xml", isPromoFeed,
+                     [c](const DownloadEvent&, std::shared_ptr<const XmlElement> root) { onFeed(c, root); });
 }
 
 }  // namespace tw::game::promo

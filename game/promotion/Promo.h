@@ -17,5 +17,10 @@ constexpr double kBannerW = 320, kBannerH = 75, kCloseSize = 25, kSlideMs = 750;
 /// The four values of a promo feed: banner picture, iOS address, other address, promoted game's tag.
 /// False when the feed lacks any of them or names no web address for its picture.
 bool readPromoFeed(const XmlElement& root, std::string (&values)[4]);
+/// The root element of a promo feed.
+constexpr const char* kFeedRoot = "promo";
+/// Whether a parsed document is a promo feed: its root is kFeedRoot with the four values. False with
+/// the reason in WHY.
+bool isPromoFeed(const XmlElement& root, std::string& why);
 
 }  // namespace tw::game::promo

@@ -1,8 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "engine/io/Download.h"
@@ -35,11 +40,11 @@ struct Downloading : ::testing::Test {
 
   /// Downloads URL into "out" and waits (really) for its completion; the elapsed seconds go to SECONDS.
   DownloadEvent fetch(const std::string& url, DownloadLimits limits = DownloadLimits::feed(),
-                      double* seconds = nullptr) {
+                      double* seconds = nullptr, DownloadCheck check = nullptr) {
     std::optional<DownloadEvent> got;
     auto start = std::chrono::steady_clock::now();
     Downloads::get().request(
-        url, dest.file("out"), [&](const DownloadEvent& e) { got = e; }, limits);
+        url, dest.file("out"), [&](const DownloadEvent& e) { got = e; }, limits, std::move(check));
     EXPECT_FALSE(got) << "a completion arrived before any poll";
     while (!got && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
       Downloads::get().poll();
@@ -95,6 +100,59 @@ TEST_F(Downloading, FailuresLeaveTheEarlierFileAsItWas) {
     EXPECT_EQ(slurp(dest.file("out")), "earlier") << c.what;
     EXPECT_TRUE(leftovers().empty()) << c.what;
   }
+}
+
+// A body of the wrong kind (a captive portal's page, an empty 204) is a failure like any other, and only a
+// body that replaced the file makes it a new version.
+TEST_F(Downloading, ABodyItsCheckRefusesLeavesTheEarlierFile) {
+  spit(served.file("portal.html"), "<html><body>Sign in</body></html>");
+  const DownloadCheck feedOnly = [](const std::string& part, std::string& why) {
+    if (slurp(part).rfind("<games>", 0) == 0) return true;
+    why = "no games feed";
+    return false;
+  };
+  struct Case {
+    const char* what;
+    std::string url;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"a captive portal's page", server->url("/portal.html"), false},
+      {"an empty 204", server->url("/status/204/feed.xml"), false},
+      {"the feed", server->url("/feed.xml"), true},
+  };
+  const std::string out = dest.file("out");
+  for (const Case& c : cases) {
+    spit(out, "earlier");
+    const unsigned before = Downloads::get().version(out);
+    DownloadEvent e = fetch(c.url, DownloadLimits::feed(), nullptr, feedOnly);
+    EXPECT_EQ(e.isError, !c.replaced) << c.what;
+    EXPECT_EQ(slurp(out) == "earlier", !c.replaced) << c.what;
+    EXPECT_EQ(Downloads::get().version(out), before + (c.replaced ? 1 : 0)) << c.what;
+    if (!c.replaced) {
+      EXPECT_EQ(e.reason, "no games feed") << c.what;
+    }
+    EXPECT_TRUE(leftovers().empty()) << c.what;
+  }
+  // Without a check, an empty 204 is a whole body.
+  EXPECT_FALSE(fetch(server->url("/status/204/feed.xml")).isError);
+  EXPECT_EQ(slurp(out), "");
+}
+
+// Parts of a run killed mid-download go when the next download of their name starts; a part that a live
+// transfer holds (locked, as this process's own are) and parts of other names stay.
+TEST_F(Downloading, PartsLeftByAKilledRunGoWhenTheirNameIsNextAskedFor) {
+  for (const char* name : {"out.part1", "out.part37", "out.part2", "out.partial", "other.part3", "out.part"})
+    spit(dest.file(name), "left");
+  const int held = ::open(dest.file("out.part2").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  DownloadEvent e = fetch(server->url("/feed.xml"));
+  EXPECT_FALSE(e.isError) << e.reason;
+  ::close(held);
+  auto left = leftovers();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"other.part3", "out.part", "out.part2", "out.partial"}));
 }
 
 TEST_F(Downloading, UpToThreeRedirectsToHttpAreFollowed) {

@@ -113,6 +113,11 @@ struct FeedFixture : ProgressionFixture {
     shell->onlineStuff.games = std::to_string(i);
     return open<game::Games>("games");
   }
+  /// The bytes of NAME in the game's temporary folder ("" when it is missing).
+  std::string cached(const std::string& name) const {
+    std::ifstream in(app->temporaryDir() + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
   size_t requests(const std::string& part = "") const {
     return count({"\"ev\":\"download\"", "\"op\":\"request\"", part});
   }

@@ -3,6 +3,8 @@
 #include "game/promotion/Games.h"
 #include "game/promotion/MoreGames.h"
 #include "tests/game/FeedFixture.h"
+#include "tests/support/PictureFiles.h"
+#include "tests/support/RunGame.h"
 
 namespace tw::test {
 namespace {
@@ -139,6 +141,64 @@ TEST_F(GamePage, AnEntryOfAnyShapeShowsAPageThatLeads) {
     tapOn(g.backButton());
     app->step();
     EXPECT_EQ(app->scenes.current(), "more_games");
+  }
+}
+
+// What an earlier run left in the folder is a picture only when it passes the check; else both are
+// fetched again, as on a first visit.
+TEST_F(GamePage, FilesInTheFolderThatAreNoPicturesAreFetchedAgain) {
+  struct Case {
+    const char* what;
+    std::string icon, picture;
+  };
+  serveGames(1);
+  const std::string icon = readFile(served.file("pics/icon1.png")),
+                    bg = readFile(served.file("pics/bg1.jpg"));
+  const Case cases[] = {
+      {"a cut icon", icon.substr(0, icon.size() / 2), bg},
+      {"an empty icon", "", bg},
+      {"a captive portal's page as the picture", icon, "<html><body>Sign in</body></html>"},
+      {"a cut picture", icon, bg.substr(0, bg.size() / 2)},
+  };
+  for (const Case& c : cases) {
+    make();
+    useFeedHost(server->base());
+    writeFile(temp("icon1.png"), c.icon);
+    writeFile(temp("bg1.jpg"), c.picture);
+    Games& g = page(1);
+    ASSERT_TRUE(settle()) << c.what;
+    EXPECT_EQ(requests("bg1.jpg"), 1u) << c.what;
+    EXPECT_EQ(requests("icon1.png"), 1u) << c.what;
+    EXPECT_TRUE(g.picture()) << c.what;
+    EXPECT_TRUE(g.icon()) << c.what;
+    EXPECT_EQ(cached("icon1.png"), icon) << c.what;
+  }
+}
+
+TEST_F(GamePage, DownloadsThatAreNoPicturesLeaveTheEarlierFiles) {
+  serveGames(1);
+  page(1);
+  ASSERT_TRUE(settle());
+  const std::string icon = cached("icon1.png"), bg = cached("bg1.jpg");
+  ASSERT_FALSE(icon.empty());
+  std::filesystem::remove(temp("icon1.png"));  // so the next visit downloads both again
+  struct Case {
+    const char* what;
+    std::string served;
+  };
+  for (const Case& c : {Case{"a captive portal's page", "<html><body>Sign in</body></html>"},
+                        Case{"nothing", ""}, Case{"a cut picture", bg.substr(0, bg.size() / 2)}}) {
+    make();
+    useFeedHost(server->base());
+    auto one = game(1);
+    serveText("pics/hostile.jpg", c.served);
+    one[1] = picUrl("hostile.jpg");
+    serveGames({one});
+    Games& g = page(1);
+    ASSERT_TRUE(settle()) << c.what;
+    EXPECT_FALSE(g.picture()) << c.what;
+    EXPECT_EQ(cached("bg1.jpg"), bg) << c.what;
+    std::filesystem::remove(temp("icon1.png"));
   }
 }
 

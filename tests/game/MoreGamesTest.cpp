@@ -1,5 +1,6 @@
 #include "game/promotion/MoreGames.h"
 #include "tests/game/FeedFixture.h"
+#include "tests/support/RunGame.h"
 
 namespace tw::test {
 namespace {
@@ -128,25 +129,39 @@ TEST_F(GamesList, ATapOnATileOpensItsPageButASwipeOverItDoesNot) {
   EXPECT_EQ(shell->onlineStuff.games, "2");
 }
 
-TEST_F(GamesList, AFailedFeedSaysSoAndTheNextVisitTriesAgain) {
+TEST_F(GamesList, AFailedFeedSaysSoKeepsTheEarlierFileAndTheNextVisitTriesAgain) {
   serveGames(4);
+  loaded();
+  const std::string good = cached("games.xml");
+  ASSERT_NE(good.find("<games>"), std::string::npos);
   struct Case {
     const char* what;
     std::string host;
+    const char* served;  // the feed served under the host's path, if any
   };
   const std::string base = server->base();
   TempDir other;
   FeedServer stopped(other.path());
   const std::string gone = stopped.base();
   stopped.stop();
-  for (const Case& c :
-       {Case{"no feed there", base + "/none"}, Case{"500", base + "/status/500"},
-        Case{"cut in the middle", base + "/cut"}, Case{"server stopped", gone},
-        Case{"never answers", base + "/hang"}, Case{"a page that is no feed", base + "/pics"}}) {
+  const Case cases[] = {
+      {"no feed there", base + "/none", nullptr},
+      {"500", base + "/status/500", nullptr},
+      {"an empty 204", base + "/status/204", nullptr},
+      {"cut in the middle", base + "/cut", nullptr},
+      {"server stopped", gone, nullptr},
+      {"never answers", base + "/hang", nullptr},
+      {"a page that is no XML", base + "/broken", "<html><body>"},
+      {"a captive portal's page", base + "/portal",
+       "<html><head><title>Sign in</title></head><body><form><input name=\"user\"/></form></body></html>"},
+      {"an error document", base + "/error", "<error><code>403</code><message>Forbidden</message></error>"},
+      {"no games", base + "/empty", "<games/>"},
+      {"text only", base + "/text", "<games>hello</games>"},
+  };
+  for (const Case& c : cases) {
     make();
     useFeedHost(c.host, "1500");
-    if (std::string(c.what) == "a page that is no feed")
-      serveText("pics/games/ads/games.xml", "<html><body>");
+    if (c.served) serveText(c.host.substr(base.size() + 1) + "/games/ads/games.xml", c.served);
     MoreGames& l = list();
     ASSERT_TRUE(pumpUntil([&] { return app->alerts.showing(); })) << c.what;
     EXPECT_EQ(app->alerts.title(), "No internet!");
@@ -155,6 +170,7 @@ TEST_F(GamesList, AFailedFeedSaysSoAndTheNextVisitTriesAgain) {
     EXPECT_FALSE(busy()) << c.what;
     EXPECT_EQ(l.pages(), 0);
     EXPECT_FALSE(shell->onlineStuff.xml) << c.what;
+    EXPECT_EQ(cached("games.xml"), good) << c.what;
     EXPECT_TRUE(app->alerts.press(1));
     // The back button still leads out.
     tapOn(l.backButton());
@@ -165,6 +181,34 @@ TEST_F(GamesList, AFailedFeedSaysSoAndTheNextVisitTriesAgain) {
   MoreGames& again = loaded();
   EXPECT_EQ(again.pages(), 1);
   EXPECT_TRUE(again.tile(4));
+}
+
+TEST_F(GamesList, ThumbnailsThatAreNoPictureKeepTheEarlierOnes) {
+  serveGames(4);
+  loaded();
+  std::vector<std::string> good;
+  for (int i = 1; i <= 4; ++i) good.push_back(cached("image" + std::to_string(i) + ".png"));
+  make();
+  useFeedHost(server->base());
+  auto games = std::vector<std::vector<std::string>>{game(1), game(2), game(3), game(4)};
+  games[0][0] = server->url("/status/204/pics/thumb1.png");
+  serveText("pics/portal.png", "<html><body>Sign in to the network</body></html>");
+  games[1][0] = picUrl("portal.png");
+  serveText("pics/empty.png", "");
+  games[2][0] = picUrl("empty.png");
+  const std::string png = readFile(served.file("pics/thumb4.png"));
+  serveText("pics/cut.png", png.substr(0, png.size() / 2));
+  games[3][0] = picUrl("cut.png");
+  serveGames(games);
+  MoreGames& l = loaded();
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_FALSE(l.tile(i)) << i;
+    EXPECT_EQ(cached("image" + std::to_string(i) + ".png"), good[i - 1]) << i;
+  }
+  // The list laid out again from the folder shows what was kept.
+  leave();
+  MoreGames& again = list();
+  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(again.tile(i)) << i;
 }
 
 TEST_F(GamesList, AFailedOrBrokenThumbnailLeavesItsTileOut) {
@@ -234,8 +278,7 @@ TEST_F(GamesList, OddFeedsShowWhatTheyCan) {
   std::string many = "<games>";
   for (int i = 0; i < 50000; ++i) many += "<g/>";
   many += "</games>";
-  for (const Case& c : {Case{"no games", "<games/>", 0}, Case{"short games", "<g><a><b/></a><a/></g>", 1},
-                        Case{"text only", "<games>hello</games>", 0},
+  for (const Case& c : {Case{"short games", "<games><a><b/></a><a/></games>", 1},
                         Case{"fifty thousand", many, (MoreGames::kMaxGames + 3) / 4}}) {
     make();
     useFeedHost(server->base());

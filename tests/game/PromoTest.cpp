@@ -24,9 +24,9 @@ struct PromoBanner : FeedFixture {
     group->y = 360;
   }
   void serveFeed(const std::string& tag, const std::string& picture = "") {
-    serveText("games/ads/ads/ads.xml", "<ad><p>" + (picture.empty() ? picUrl("promo.jpg") : picture) +
+    serveText("games/ads/ads/ads.xml", "<promo><p>" + (picture.empty() ? picUrl("promo.jpg") : picture) +
                                            "</p><i>https://ios/game</i><o>https://other/game</o><t>" + tag +
-                                           "</t></ad>");
+                                           "</t></promo>");
   }
   void start(bool withBody = false) { promo::start(group, withBody, "tumblewick on", 240, 280); }
   ObjectPtr banner() const { return find("promoBanner"); }
@@ -79,9 +79,15 @@ TEST_F(PromoBanner, NoBannerWhenAnythingFails) {
          t.serveFeed("other", t.picUrl("fake.jpg"));
        }},
       {"three values",
-       [](PromoBanner& t) { t.serveText("games/ads/ads/ads.xml", "<ad><p>x</p><i/><o/></ad>"); }},
+       [](PromoBanner& t) { t.serveText("games/ads/ads/ads.xml", "<promo><p>x</p><i/><o/></promo>"); }},
       {"no address", [](PromoBanner& t) { t.serveFeed("other", "promo.jpg"); }},
-      {"broken feed", [](PromoBanner& t) { t.serveText("games/ads/ads/ads.xml", "<ad><p>"); }},
+      {"broken feed", [](PromoBanner& t) { t.serveText("games/ads/ads/ads.xml", "<promo><p>"); }},
+      {"a captive portal's page",
+       [](PromoBanner& t) {
+         t.serveText("games/ads/ads/ads.xml",
+                     "<html><head><title>Sign in</title></head><body><p>a</p><p>b</p><p>c</p></body></html>");
+       }},
+      {"an empty 204", [](PromoBanner& t) { t.useFeedHost(t.server->base() + "/status/204"), t.menu(); }},
       {"the menu was left",
        [](PromoBanner& t) {
          t.serveFeed("other");
@@ -161,6 +167,44 @@ TEST_F(PromoBanner, ABodyWhenAsked) {
   ASSERT_TRUE(settle());
   ASSERT_TRUE(banner());
   EXPECT_TRUE(Physics::get().hasBody(*banner()));
+}
+
+TEST_F(PromoBanner, AFeedOrPictureOfTheWrongKindLeavesTheEarlierFiles) {
+  serveFeed("other");
+  start();
+  ASSERT_TRUE(settle());
+  const std::string feed = cached("ads.xml"), picture = cached("promo.jpg");
+  ASSERT_FALSE(picture.empty());
+  struct Case {
+    const char* what;
+    std::function<void(PromoBanner&)> arrange;
+  };
+  const Case cases[] = {
+      {"a captive portal's page as the feed",
+       [](PromoBanner& t) {
+         t.serveText("games/ads/ads/ads.xml", "<html><body><p>Sign in</p></body></html>");
+       }},
+      {"a captive portal's page as the picture",
+       [](PromoBanner& t) {
+         t.serveText("pics/portal.jpg", "<html><body>Sign in</body></html>");
+         t.serveFeed("other", t.picUrl("portal.jpg"));
+       }},
+      {"an empty picture",
+       [](PromoBanner& t) { t.serveFeed("other", t.server->url("/status/204/promo.jpg")); }},
+  };
+  for (const Case& c : cases) {
+    make();
+    useFeedHost(server->base());
+    menu();
+    c.arrange(*this);
+    start();
+    ASSERT_TRUE(settle()) << c.what;
+    EXPECT_FALSE(banner()) << c.what;
+    EXPECT_EQ(cached("promo.jpg"), picture) << c.what;
+    if (std::string(c.what).find("feed") != std::string::npos) {
+      EXPECT_EQ(cached("ads.xml"), feed) << c.what;
+    }
+  }
 }
 
 TEST_F(PromoBanner, EachCallFetchesAfresh) {

@@ -4,7 +4,7 @@ misbehaving addresses. It writes its port to --port-file and stops by itself aft
 
   /hang/...          accepts and never answers
   /cut/NAME          promises NAME's whole length, sends half of it, and closes
-  /status/CODE/...   answers with that status and a short body
+  /status/CODE/...   answers with that status and a short body (none for 204 and 304)
   /redirect?to=URL   302 to URL (any scheme)
 """
 import argparse
@@ -37,9 +37,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.close_connection = True
             return
         if parts[0] == "status" and len(parts) > 1:
-            body = b"<error>no feed here</error>"
+            body = b"" if parts[1] in ("204", "304") else b"<error>no feed here</error>"
             self.send_response(int(parts[1]))
-            self.send_header("Content-Length", str(len(body)))
+            if body:
+                self.send_header("Content-Length", str(len(body)))
             self.end_headers()
             self.wfile.write(body)
             return
