@@ -10,6 +10,8 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
 #include "engine/io/Assets.h"
+#include "engine/io/Download.h"
+#include "engine/io/PictureWorker.h"
 
 namespace tw {
 
@@ -27,6 +29,8 @@ Renderer::~Renderer() {
   if (content_) SDL_DestroyTexture(content_);
   for (auto& [k, t] : images_)
     if (t) SDL_DestroyTexture(t);
+  for (auto& [k, e] : outside_)
+    if (e.tex) SDL_DestroyTexture(e.tex);
   for (auto& [k, e] : texts_)
     if (e.tex) SDL_DestroyTexture(e.tex);
 }
@@ -44,6 +48,53 @@ SDL_Texture* Renderer::image(const std::string& path, int* w, int* h) {
   }
   if (it->second && (w || h)) SDL_QueryTexture(it->second, nullptr, nullptr, w, h);
   return it->second;
+}
+
+SDL_Texture* Renderer::outsideImage(Image& img) {
+  // Twice the drawn size is what a content texture of 2 pixels a unit shows.
+  const int w = std::clamp(static_cast<int>(std::ceil(2 * img.width())), 1, 4096);
+  const int h = std::clamp(static_cast<int>(std::ceil(2 * img.height())), 1, 4096);
+  const PictureWorker::Job job{img.path(), Downloads::get().version(img.path()), w, h};
+  OutsideEntry& e = outside_[img.path()];
+  if (e.version != job.version || e.w != w || e.h != h) {
+    if (e.tex) SDL_DestroyTexture(e.tex);  // a replaced file: its old picture must not show
+    e = OutsideEntry{job.version, w, h};
+  }
+  e.drawn = frames_;
+  if (!e.done) {
+    PictureWorker& worker = PictureWorker::get();
+    worker.ask(job);
+    // Bounded by the decodes queued before it, each within its budget.
+    if (waitForPictures_) worker.wait(job, double(worker.pending() + 1) * worker.limits().budgetMs + 1000);
+    if (auto r = worker.take(job)) {
+      e.done = true;
+      if (!r->ok) logLine("not showing " + img.path() + ": " + r->why);
+      const DecodedPicture& p = r->picture;
+      // Without alpha where it is all opaque, so that drawing it opaque is a plain copy.
+      const Uint32 format = !p.opaque                         ? SDL_PIXELFORMAT_RGBA32
+                            : SDL_BYTEORDER == SDL_BIG_ENDIAN ? SDL_PIXELFORMAT_RGBX8888
+                                                              : SDL_PIXELFORMAT_XBGR8888;
+      SDL_Surface* s = r->ok ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.rgba.data()),
+                                                                  p.width, p.height, 32, p.width * 4, format)
+                             : nullptr;
+      if (s) {
+        e.tex = SDL_CreateTextureFromSurface(r_, s);
+        SDL_FreeSurface(s);
+      }
+      if (e.tex) {
+        SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
+      }
+    }
+  }
+  img.broken = e.done && !e.tex;
+  return e.tex;
+}
+
+bool Renderer::outsideTextureSize(const std::string& path, int& w, int& h) const {
+  auto it = outside_.find(path);
+  return it != outside_.end() && it->second.tex &&
+         SDL_QueryTexture(it->second.tex, nullptr, nullptr, &w, &h) == 0;
 }
 
 Renderer::TextEntry* Renderer::textTexture(const DisplayObject& owner, size_t line, const std::string& font,
@@ -75,6 +126,19 @@ void Renderer::purgeTexts() {
     if (it->second.owner.expired()) {
       if (it->second.tex) SDL_DestroyTexture(it->second.tex);
       it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Renderer::purgeOutside() {
+  // Pictures of screens left a while ago: a feed of many games must not pile up textures for the run.
+  constexpr unsigned kUnusedFrames = 600;
+  for (auto it = outside_.begin(); it != outside_.end();) {
+    if (frames_ - it->second.drawn > kUnusedFrames) {
+      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+      it = outside_.erase(it);
     } else {
       ++it;
     }
@@ -160,10 +224,12 @@ void Renderer::drawObject(DisplayObject& o, const Affine& parent, double alpha) 
     case DisplayObject::Kind::Group:
       for (auto& c : static_cast<Group&>(o).children()) drawObject(*c, m, alpha);
       break;
-    case DisplayObject::Kind::Image:
-      if (SDL_Texture* t = image(static_cast<Image&>(o).path()))
+    case DisplayObject::Kind::Image: {
+      auto& img = static_cast<Image&>(o);
+      if (SDL_Texture* t = img.fromOutside ? outsideImage(img) : image(img.path()))
         quad(t, m, -hw, -hh, hw, hh, kFullUv, {}, alpha);
       break;
+    }
     case DisplayObject::Kind::Rect: {
       auto& r = static_cast<Rect&>(o);
       quad(nullptr, m, -hw, -hh, hw, hh, kFullUv, r.fill, alpha);
@@ -291,7 +357,10 @@ void Renderer::draw(Group& root) {
     SDL_RenderSetClipRect(r_, nullptr);
   }
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  if (++frames_ % 120 == 0) purgeTexts();
+  if (++frames_ % 120 == 0) {
+    purgeTexts();
+    purgeOutside();
+  }
 }
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 
 namespace tw {
 
@@ -13,7 +14,9 @@ namespace tw {
 /// into a texture of its own size, at up to 2 pixels a unit (where the "@2" pictures are sharp), and that
 /// texture is scaled to the output in one copy: large windows cost one stretch, not a large tree.
 /// Every object is a quad or a fan with its full 2D transform, so rotated and scaled nested groups draw
-/// exactly. Pictures are loaded once; a text is rendered again only when it changes.
+/// exactly. Pictures are loaded once; a text is rendered again only when it changes. Pictures from outside
+/// (Image::fromOutside) are decoded by the picture worker and drawn from the frame they are ready on; a
+/// download that replaces such a file drops what was made of it.
 class Renderer {
  public:
   static constexpr int kContentWidth = 480, kContentHeight = 320;
@@ -31,6 +34,11 @@ class Renderer {
   /// Pixels a content unit takes in the content texture for a letterbox of width LETTERBOXW: never
   /// fewer than it shows with, up to 2.
   static int contentScaleFor(int letterboxW);
+  /// Waits for pictures from outside that are still being decoded instead of leaving them out: for a
+  /// one-off picture of the screen (a headless screenshot), never for a window's frames.
+  void waitForPictures(bool on) { waitForPictures_ = on; }
+  /// The pixel size of the texture drawn now for the picture from outside at PATH; false when none.
+  bool outsideTextureSize(const std::string& path, int& w, int& h) const;
 
  private:
   struct TextEntry {
@@ -39,14 +47,25 @@ class Renderer {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
   };
+  // A picture from outside as its texture stands: the file's version, the size decoded, and whether the
+  // worker is done with it (a null texture then means broken).
+  struct OutsideEntry {
+    unsigned version = 0;
+    int w = 0, h = 0;
+    bool done = false;
+    SDL_Texture* tex = nullptr;
+    unsigned drawn = 0;  // the frame it was last drawn in
+  };
   void drawObject(DisplayObject& o, const Affine& parent, double alpha);
   SDL_Texture* image(const std::string& path, int* w = nullptr, int* h = nullptr);
+  SDL_Texture* outsideImage(Image& img);
   TextEntry* textTexture(const DisplayObject& owner, size_t line, const std::string& font, double size,
                          const std::string& text, const Color& c);
   void quad(SDL_Texture* tex, const Affine& m, double x0, double y0, double x1, double y1,
             const SDL_FPoint uv[4], const Color& c, double alpha);
   void fan(const Affine& m, double radius, const Color& c, double alpha);
   void purgeTexts();
+  void purgeOutside();
   bool prepareContent(int scale);
   void fillBars(int w, int h);
 
@@ -57,6 +76,8 @@ class Renderer {
   bool contentFailed_ = false;
   SDL_Rect letterbox_{0, 0, kContentWidth, kContentHeight};
   std::map<std::string, SDL_Texture*> images_;
+  std::map<std::string, OutsideEntry> outside_;
+  bool waitForPictures_ = false;
   std::map<std::pair<const DisplayObject*, size_t>, TextEntry> texts_;
   unsigned frames_ = 0;
 };

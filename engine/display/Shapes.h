@@ -15,6 +15,13 @@ class Image : public DisplayObject {
   const std::string& path() const { return path_; }
   /// The name the game asked for, as it asked (for dumps).
   std::string requested;
+  /// A picture that came from outside: decoded off the game's thread, at most twice the size it is
+  /// drawn, and shown once that is done.
+  bool fromOutside = false;
+  /// Set by the renderer when a picture from outside turned out not to decode: nothing shows, so
+  /// nothing there takes a touch either.
+  bool broken = false;
+  bool hitLocal(double lx, double ly) const override { return !broken && DisplayObject::hitLocal(lx, ly); }
 
  private:
   std::string path_;

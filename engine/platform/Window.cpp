@@ -273,6 +273,7 @@ bool renderOffscreen(Group& root, const std::string& file, int scale) {
   if (r) {
     {
       Renderer renderer(r, s->format->format);
+      renderer.waitForPictures(true);  // one picture, taken once: what a window shows once they are ready
       renderer.draw(root);
     }
     SDL_RenderPresent(r);

@@ -96,6 +96,7 @@ ImagePtr newDownloadedImage(Group* parent, const std::string& name, double w, do
   }
   ImagePtr img = newImage(parent, path, w, h, x, y);
   img->requested = name;
+  img->fromOutside = true;
   return img;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "engine/display/Renderer.h"
 #include "engine/io/Download.h"
 #include "engine/platform/BusyIndicator.h"
 #include "game/promotion/Games.h"
@@ -12,6 +13,36 @@
 #include "tests/support/FeedServer.h"
 
 namespace tw::test {
+
+/// A window's renderer drawn on a surface of the content's size: it keeps its textures from frame to
+/// frame as a window's does. It waits for pictures still being decoded, so a test sees them at once.
+struct TestScreen {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>(sdl, surface->format->format);
+  TestScreen() { renderer->waitForPictures(true); }
+  ~TestScreen() {
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+  void draw(Group& root) {
+    renderer->draw(root);
+    SDL_RenderPresent(sdl);
+  }
+  /// The colour at a content point of the last frame, as 0xRRGGBB.
+  uint32_t at(int x, int y) const {
+    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+  }
+  /// Whether the colour at (x, y) is within 24 of RGB in each channel.
+  bool near(int x, int y, uint32_t rgb) const {
+    const uint32_t c = at(x, y);
+    for (int shift : {16, 8, 0})
+      if (std::abs(int(c >> shift & 0xFF) - int(rgb >> shift & 0xFF)) > 24) return false;
+    return true;
+  }
+};
 
 /// The cross-promotion screens against a real feed server on loopback, started for each test.
 struct FeedFixture : ProgressionFixture {

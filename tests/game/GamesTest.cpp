@@ -202,6 +202,28 @@ TEST_F(GamePage, DownloadsThatAreNoPicturesLeaveTheEarlierFiles) {
   }
 }
 
+// The renderer keeps its textures for the run: a page whose picture was downloaded anew shows the new one.
+TEST_F(GamePage, APictureReplacedSinceAnEarlierVisitShowsAsItIsNow) {
+  TestScreen screen;
+  auto one = game(1);
+  one[2] = picUrl("none.png");  // no icon: the next visit downloads both again
+  serveText("pics/bg1.jpg", jpegOf(480, 320, 220, 30, 30));
+  serveGames({one});
+  page(1);
+  ASSERT_TRUE(settle());
+  runTo(now() + 300);
+  screen.draw(app->stage.root());
+  EXPECT_TRUE(screen.near(40, 40, 0xDC1E1E)) << std::hex << screen.at(40, 40);
+  leave();
+  serveText("pics/bg1.jpg", jpegOf(480, 320, 30, 30, 220));
+  Games& again = open<Games>("games");
+  ASSERT_TRUE(settle());
+  ASSERT_TRUE(again.picture());
+  runTo(now() + 300);
+  screen.draw(app->stage.root());
+  EXPECT_TRUE(screen.near(40, 40, 0x1E1EDC)) << std::hex << screen.at(40, 40);
+}
+
 TEST_F(GamePage, LeavingBeforeThePicturesArriveShowsNothingAndEndsTheIndicator) {
   serveGames(1);
   page(1);

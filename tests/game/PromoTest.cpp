@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 #include "game/promotion/Promo.h"
 #include "tests/game/FeedFixture.h"
+#include "tests/support/PictureFiles.h"
 
 namespace tw::test {
 namespace {
@@ -205,6 +206,40 @@ TEST_F(PromoBanner, AFeedOrPictureOfTheWrongKindLeavesTheEarlierFiles) {
       EXPECT_EQ(cached("ads.xml"), feed) << c.what;
     }
   }
+}
+
+// A second banner in one run shows its own picture, not the first one's the renderer had kept.
+TEST_F(PromoBanner, ASecondBannerShowsItsNewPicture) {
+  TestScreen screen;
+  serveText("pics/promo.jpg", jpegOf(320, 75, 220, 30, 30));
+  serveFeed("other");
+  start();
+  ASSERT_TRUE(settle());
+  runTo(now() + 800);
+  screen.draw(app->stage.root());
+  EXPECT_TRUE(screen.near(200, 280, 0xDC1E1E)) << std::hex << screen.at(200, 280);
+  serveText("pics/promo.jpg", jpegOf(320, 75, 30, 30, 220));
+  start();
+  ASSERT_TRUE(settle());
+  runTo(now() + 800);
+  screen.draw(app->stage.root());
+  EXPECT_TRUE(screen.near(200, 280, 0x1E1EDC)) << std::hex << screen.at(200, 280);
+}
+
+// A picture that passes the check but doesn't decode within its bounds shows nothing, and nothing there
+// opens the link.
+TEST_F(PromoBanner, ABannerWhosePictureDoesNotDecodeTakesNoTouch) {
+  TestScreen screen;
+  serveText("pics/promo.jpg", scanBombJpeg(512, 512, 300));
+  serveFeed("other");
+  start();
+  ASSERT_TRUE(settle());
+  runTo(now() + 800);
+  ASSERT_TRUE(banner());
+  screen.draw(app->stage.root());
+  auto [x, y] = centre(banner());
+  tap(x, y);
+  EXPECT_EQ(count({"\"ev\":\"openURL\""}), 0u);
 }
 
 TEST_F(PromoBanner, EachCallFetchesAfresh) {
