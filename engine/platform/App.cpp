@@ -251,12 +251,25 @@ void App::finish() {
 }
 
 int App::run() {
+  using Clock = std::chrono::steady_clock;
   if (!window_) {
-    while (!exitRequested_) step();
+    // As fast as it goes, but downloads take real time: while one is in flight the run's clock goes no
+    // faster than the wall's, so that what a window has after a second a headless run has after one too.
+    Clock::time_point since;
+    double from = -1;  // the run's time when pacing began; -1 while nothing is in flight
+    while (!exitRequested_) {
+      if (Downloads::get().pending() == 0) {
+        from = -1;
+      } else {
+        if (from < 0) since = Clock::now(), from = runTime();
+        const std::chrono::duration<double, std::milli> ahead(runTime() + kTickMs - from);
+        std::this_thread::sleep_until(since + std::chrono::duration_cast<Clock::duration>(ahead));
+      }
+      step();
+    }
     finish();
     return 0;
   }
-  using Clock = std::chrono::steady_clock;
   constexpr long long kMaxCatchUp = 15;  // after a stall, a quarter second at most
   // Tick N of the loop is due at ORIGIN + N ticks; PACED ticks have run.
   auto origin = Clock::now();

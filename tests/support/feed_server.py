@@ -6,6 +6,7 @@ misbehaving addresses. It writes its port to --port-file and stops by itself aft
   /cut/NAME          promises NAME's whole length, sends half of it, and closes
   /status/CODE/...   answers with that status and a short body (none for 204 and 304)
   /redirect?to=URL   302 to URL (any scheme)
+  /slow/MS/NAME      waits MS milliseconds, then serves NAME
 """
 import argparse
 import functools
@@ -36,6 +37,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.wfile.flush()
             self.close_connection = True
             return
+        if parts[0] == "slow" and len(parts) > 2:
+            time.sleep(min(float(parts[1]), 10000) / 1000)
+            self.path = "/" + "/".join(parts[2:])
+            return super().do_GET()
         if parts[0] == "status" and len(parts) > 1:
             body = b"" if parts[1] in ("204", "304") else b"<error>no feed here</error>"
             self.send_response(int(parts[1]))
