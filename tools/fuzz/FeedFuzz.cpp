@@ -6,9 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/io/Xml.h"
+#include "tools/fuzz/FuzzLength.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   tw::setLogQuiet(true);
+  // Past the byte cap, so that the size, element, depth and value limits can all be reached.
+  tw::fuzz::defaultMaxLength(argc, argv, tw::XmlLimits::kMaxBytes + 4096);
   return 0;
 }
 
