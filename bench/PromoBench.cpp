@@ -9,6 +9,7 @@
 #include <regex>
 #include <thread>
 
+#include "bench/FeedRig.h"
 #include "engine/core/Log.h"
 #include "engine/io/Download.h"
 #include "game/Scenes.h"
@@ -40,29 +41,18 @@ void serveDevFeed(const std::string& root, int port) {
 }
 
 void BM_GamesListTickWhileDownloading(benchmark::State& state) {
-  char tmpl[] = "/tmp/tumblewick-bench-XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
-  tw::setLogQuiet(true);
-  fs::create_directories(dir + "/feed");
-  tw::test::FeedServer server(dir + "/feed");
-  if (!server.running()) {
+  tw::bench::FeedRig rig;
+  if (!rig.server->running()) {
     state.SkipWithError("python3 can't serve here");
     return;
   }
-  serveDevFeed(dir + "/feed", server.port());
+  serveDevFeed(rig.feed(), rig.server->port());
   double longest = 0, ticks = 0, runs = 0;
   for (auto _ : state) {
-    fs::remove_all(dir + "/cache");
-    tw::AppOptions o;
-    o.headless = true;
-    o.dataDir = dir + "/data";
-    o.cacheDir = dir + "/cache";
-    o.assetDir = std::string(TW_DEFAULT_ASSET_DIR);
-    o.seedGiven = true;
-    tw::App app(o);
+    tw::App app(rig.headless());
     tw::game::registerScenes(app.scenes);
     tw::game::Deployment d;
-    d.set("feedHost", server.base());
+    d.set("feedHost", rig.server->base());
     tw::game::Shell shell(app, d);
     app.scenes.changeScene("more_games", "");
     app.step();
@@ -79,7 +69,6 @@ void BM_GamesListTickWhileDownloading(benchmark::State& state) {
   }
   state.counters["longest_tick_cpu_ms"] = longest;
   state.counters["ticks_per_run"] = ticks / std::max(1.0, runs);
-  fs::remove_all(dir);
 }
 BENCHMARK(BM_GamesListTickWhileDownloading)->Unit(benchmark::kMillisecond)->Iterations(20);
 
