@@ -5,54 +5,30 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
-#include "engine/core/Log.h"
+#include "bench/BenchRig.h"
 #include "engine/display/Renderer.h"
-#include "engine/platform/App.h"
-#include "game/Scenes.h"
-#include "game/shell/Shell.h"
 
 namespace {
 
 void FrameOfALevel(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  const int world = static_cast<int>(state.range(2)), level = static_cast<int>(state.range(3));
-  char tmpl[] = "/tmp/tumblewick-bench-XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
-  tw::setLogQuiet(true);
-  tw::AppOptions o;
-  o.headless = true;
-  o.dataDir = dir + "/data";
-  o.cacheDir = dir + "/cache";
-  o.assetDir = TW_DEFAULT_ASSET_DIR;
-  o.seedGiven = true;
   // The pictures a window of this size would load: "@2" from twice the content's size up.
-  o.displayScale = tw::App::kContentWidth / tw::Renderer::letterboxIn(w, h).w;
-  tw::App app(o);
-  tw::game::registerScenes(app.scenes);
-  tw::game::Shell shell(app, tw::game::Deployment{});
-  shell.variables.set("language", "english");
-  shell.variables.set("world", world);
-  shell.variables.set("level", level);
-  app.scenes.changeScene("arcade", "");
-  app.advance(6000);  // balls rolling, particles falling, the board and side bar up
+  tw::bench::BenchRig rig(tw::App::kContentWidth / tw::Renderer::letterboxIn(w, h).w);
+  rig.openLevel(static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
+  rig.app->advance(6000);  // balls rolling, particles falling, the board and side bar up
 
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
   {
     tw::Renderer renderer(r, surface->format->format);
-    renderer.draw(app.stage.root());  // pictures and texts are loaded once, outside the measure
+    renderer.draw(rig.app->stage.root());  // pictures and texts are loaded once, outside the measure
     for (auto _ : state) {
-      renderer.draw(app.stage.root());
+      renderer.draw(rig.app->stage.root());
       SDL_RenderPresent(r);
     }
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
-  tw::setLogQuiet(false);
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(FrameOfALevel)
     ->Args({480, 320, 1, 1})
