@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/audio/Audio.h"
@@ -100,7 +101,8 @@ std::shared_ptr<MixerDevice> MixerDevice::acquire(Driver driver, std::string* wh
   int freq = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&freq, &format, &channels);
-  device->bytesPerSecond_ = freq * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+  device->frameBytes_ = std::max(1, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
+  device->bytesPerSecond_ = freq * device->frameBytes_;
   heldDevice() = device;
   return device;
 }

@@ -31,6 +31,8 @@ class MixerDevice {
   Mix_Chunk* loadChunk(const std::string& path, std::string* why) const;
   /// The length of CHUNK when played once, ms.
   double lengthMs(const Mix_Chunk* chunk) const;
+  /// Bytes of one sample frame (every channel's sample at one moment) at the device's format.
+  int frameBytes() const { return frameBytes_; }
   /// The SDL audio driver in use ("dummy", "pulseaudio", ...).
   const std::string& driverName() const { return driver_; }
 
@@ -38,6 +40,7 @@ class MixerDevice {
   MixerDevice() = default;
   std::string driver_;
   int bytesPerSecond_ = 0;
+  int frameBytes_ = 4;
 };
 
 }  // namespace tw
