@@ -90,10 +90,10 @@ class SdlAudio final : public Audio {
     double askedMs = 0;
     double fadeEndMs = -1;  // a fade-out asked for meanwhile: when it ends
   };
-  // A late start's own copy of its sound, turned to begin where the play would be by then.
+  // What a late start plays: the rest of its sound, or (played again) a copy turned to begin there.
   struct LateCopy {
     SoundId of = 0;
-    Mix_Chunk* chunk = nullptr;  // over BYTES, which it does not own
+    Mix_Chunk* chunk = nullptr;  // over the sound's own bytes or over BYTES; it owns neither
     std::vector<Uint8> bytes;
   };
 
@@ -200,34 +200,42 @@ bool SdlAudio::start(int channel, SoundId id, const Sound& s, const PlayOptions&
   const Uint32 len = chunk->alen, frame = static_cast<Uint32>(device_->frameBytes());
   const double lengthMs = device_->lengthMs(chunk);
   if (lateMs > 0 && lengthMs > 0 && len >= frame) {
-    // Heard from where it would be by now: the sound turned to begin there, for the time left.
-    const double bytesPerMs = len / lengthMs;
-    const long long skip = std::llround(lateMs * bytesPerMs) / frame * frame;
-    const long long total = loops < 0 ? -1 : static_cast<long long>(len) * (loops + 1);
-    if (total >= 0 && skip >= total) {
-      logLine("audio: \"" + s.file + "\" decoded " + std::to_string(std::lround(lateMs)) +
-              " ms after its play, when it would have ended: not played");
-      return false;
+    const long late = std::lround(lateMs);
+    fadeMs = opts.fadeInMs - static_cast<int>(late);  // the fade ends when it would have
+    std::string how = "from its start: it loops without end";
+    if (loops >= 0) {
+      // Heard from where it would be by now, for the time left: the rest of the sound when it plays
+      // once, or the sound turned to begin there when it plays again.
+      const double bytesPerMs = len / lengthMs;
+      const long long skip = std::llround(lateMs * bytesPerMs) / frame * frame;
+      const long long total = static_cast<long long>(len) * (loops + 1);
+      if (skip >= total) {
+        logLine("audio: \"" + s.file + "\" decoded " + std::to_string(late) +
+                " ms after its play, when it would have ended: not played");
+        return false;
+      }
+      const Uint32 at = static_cast<Uint32>(skip % len);
+      LateCopy& lc = late_[channel];
+      lc.of = id;
+      if (loops == 0) {
+        lc.chunk = Mix_QuickLoad_RAW(chunk->abuf + at, len - at);  // over the sound itself
+      } else {
+        lc.bytes.assign(chunk->abuf + at, chunk->abuf + len);
+        lc.bytes.insert(lc.bytes.end(), chunk->abuf, chunk->abuf + at);
+        lc.chunk = Mix_QuickLoad_RAW(lc.bytes.data(), len);
+        const long long left = total - skip;
+        loops = static_cast<int>((left + len - 1) / len) - 1;
+        ticks = static_cast<int>(std::ceil(left / bytesPerMs));
+      }
+      if (!lc.chunk) {
+        lc = LateCopy{};
+        return false;
+      }
+      chunk = lc.chunk;
+      how = "from where it would be";
     }
-    const Uint32 at = static_cast<Uint32>(skip % len);
-    LateCopy& lc = late_[channel];
-    lc.of = id;
-    lc.bytes.assign(chunk->abuf + at, chunk->abuf + len);
-    lc.bytes.insert(lc.bytes.end(), chunk->abuf, chunk->abuf + at);
-    lc.chunk = Mix_QuickLoad_RAW(lc.bytes.data(), len);
-    if (!lc.chunk) {
-      lc = LateCopy{};
-      return false;
-    }
-    chunk = lc.chunk;
-    if (total >= 0) {
-      const long long left = total - skip;
-      loops = static_cast<int>((left + len - 1) / len) - 1;
-      ticks = static_cast<int>(std::ceil(left / bytesPerMs));
-    }
-    fadeMs = opts.fadeInMs - static_cast<int>(std::lround(lateMs));
     logLine("audio: \"" + s.file + "\" was still decoding when played on channel " + std::to_string(channel) +
-            "; it starts " + std::to_string(std::lround(lateMs)) + " ms late, from where it would be");
+            "; it starts " + std::to_string(late) + " ms late, " + how);
   }
   int got = fadeMs > 0 ? Mix_FadeInChannelTimed(which, chunk, loops, fadeMs, ticks)
                        : Mix_PlayChannelTimed(which, chunk, loops, ticks);

@@ -41,28 +41,47 @@ struct SoundDecodingTest : AudioFiles {
   /// play of one more that can't decode is dropped only after them.
   void waitForTheDecoder(double at) {
     SoundId last = audio->loadStream("broken.mp3");
-    ASSERT_EQ(audio->play(last, PlayOptions{10, -1, 0}), 10);
-    ASSERT_TRUE(updateUntil(at, [&] { return !audio->isPlaying(10); }));
+    // 0: it failed already, so what came before it is decoded too.
+    if (audio->play(last, PlayOptions{10, -1, 0}) == 10) {
+      ASSERT_TRUE(updateUntil(at, [&] { return !audio->isPlaying(10); }));
+    }
+    audio->update(at);
   }
 
   DummyAudioDriver dummyDriver;
 };
 
-TEST_F(SoundDecodingTest, APlayBeforeItsDecodeHoldsItsChannelAndStartsWhereItWouldBe) {
-  std::string log = logOf([&] {
-    SoundId tune = audio->loadStream("tune.mp3");
-    ASSERT_NE(tune, 0);
-    EXPECT_EQ(audio->play(tune, PlayOptions{3, -1, 1000}), 3);
-    EXPECT_TRUE(audio->isPlaying(3));
-    EXPECT_TRUE(audio->isPlaying(0));
-    waitForTheDecoder(500);
-  });
-  EXPECT_NE(log.find("\"tune.mp3\" was still decoding when played on channel 3; it starts 500 ms late"),
-            std::string::npos)
-      << log;
-  EXPECT_TRUE(audio->isPlaying(3));
-  audio->stop(3);
-  EXPECT_FALSE(audio->isPlaying(3));
+// A sound that plays once or a few times is heard from where it would be by then, one that loops without
+// end from its start; either way it sounds from the decode on, until it is stopped or its time is up.
+TEST_F(SoundDecodingTest, APlayBeforeItsDecodeHoldsItsChannelAndStartsOnceDecoded) {
+  const struct {
+    int loops;
+    const char* how;
+  } cases[] = {
+      {-1, "from its start: it loops without end"},
+      {0, "from where it would be"},
+      {2, "from where it would be"},
+  };
+  for (const auto& c : cases) {
+    audio->update(0);
+    SoundId tune = 0;
+    std::string log = logOf([&] {
+      tune = audio->loadStream("tune.mp3");
+      ASSERT_NE(tune, 0);
+      EXPECT_EQ(audio->play(tune, PlayOptions{3, c.loops, 1000}), 3);
+      EXPECT_TRUE(audio->isPlaying(3));
+      EXPECT_TRUE(audio->isPlaying(0));
+      waitForTheDecoder(500);
+    });
+    EXPECT_NE(log.find("\"tune.mp3\" was still decoding when played on channel 3; it starts 500 ms late, " +
+                       std::string(c.how)),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(audio->isPlaying(3)) << c.loops;
+    audio->stop(3);
+    EXPECT_FALSE(audio->isPlaying(3));
+    audio->dispose(tune);
+  }
 }
 
 TEST_F(SoundDecodingTest, APlayThatWouldHaveEndedBeforeItsDecodeIsNotHeard) {
@@ -101,6 +120,7 @@ TEST_F(SoundDecodingTest, StopFadeAndDisposeReachAPlayStillWaiting) {
 }
 
 TEST_F(SoundDecodingTest, AFileThatDoesNotDecodeSaysSoOnceAndItsWaitingPlayEnds) {
+  audio->loadStream("tune.mp3");  // decoded first, so the broken file is still queued at its play
   SoundId broken = 0;
   std::string atLoad = logOf([&] { broken = audio->loadStream("broken.mp3"); });
   EXPECT_NE(broken, 0) << "only the decoder can tell";
