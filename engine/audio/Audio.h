@@ -31,8 +31,8 @@ class Audio {
   /// Music or ambience, FILE relative to the asset folder; as loadSound.
   virtual SoundId loadStream(const std::string& file) = 0;
   /// Starts ID, replacing what plays on a named channel; the channel used, or 0 when it could not play.
-  /// A sound still being decoded holds the channel from now, and is heard once decoded from where it would
-  /// be by then (one log line).
+  /// A sound still being decoded holds the channel from now, and is heard once decoded (one log line):
+  /// from where it would be by then, or from its start when it loops without end.
   virtual int play(SoundId id, const PlayOptions& opts = {}) = 0;
   /// Silences CHANNEL at once; 0: every channel.
   virtual void stop(int channel) = 0;

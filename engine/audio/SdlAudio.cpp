@@ -35,7 +35,7 @@ bool isWav(const std::string& file) {
 /// Every sound, streams included, is a whole decoded Mix_Chunk on a mixer channel: Mix_Music would carry
 /// only one stream at a time. WAV files are read at once (there is nothing to decode); the others are
 /// decoded on the decoder's thread, so a load costs the game's thread nothing. A play that comes before
-/// its sound is decoded holds its channel and starts once it is, from where it would be by then.
+/// its sound is decoded holds its channel and starts once it is (see Audio::play).
 class SdlAudio final : public Audio {
  public:
   SdlAudio(std::shared_ptr<MixerDevice> device, std::string assetDir)

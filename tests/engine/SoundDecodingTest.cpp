@@ -1,5 +1,5 @@
 // The SDL backend decodes compressed sounds on a thread of its own: a play that comes before its sound is
-// decoded holds its channel and starts once it is, from where it would be by then.
+// decoded holds its channel and starts once it is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
