@@ -1,12 +1,19 @@
 // What the silent backend pays to learn the lengths of a level's sounds: from the baked table, or by
-// decoding each file as it did before there was one.
+// decoding each file as it did before there was one; and what a decode on a thread of its own costs the
+// game's thread.
+#include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/MixerDevice.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -53,5 +60,42 @@ void BM_SilentLengthsByDecoding(benchmark::State& state) {
   fs::remove_all(root);
 }
 BENCHMARK(BM_SilentLengthsByDecoding)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace
+
+namespace {
+
+// How long a stop on the game's thread waits while a tune decodes on another: SDL_mixer's own loader
+// (argument 0) holds the device's lock while it decodes, the game's (1) takes none. The figure is the
+// longest stop, "longest_stop_ms"; the time is that of one whole decode.
+void BM_StopWhileATuneDecodes(benchmark::State& state) {
+  tw::setLogQuiet(true);
+  std::string why;
+  auto device = tw::MixerDevice::acquire(tw::MixerDevice::Driver::dummy, &why);
+  if (!device) {
+    state.SkipWithError(("no dummy sound device: " + why).c_str());
+    return;
+  }
+  const std::string tune = std::string(TW_DEFAULT_ASSET_DIR) + "/ambiance1.mp3";
+  double longest = 0;
+  for (auto _ : state) {
+    std::atomic<bool> done{false};
+    std::thread decoder([&] {
+      Mix_Chunk* c = state.range(0) == 0 ? Mix_LoadWAV(tune.c_str()) : device->loadChunk(tune, nullptr);
+      done = true;
+      Mix_FreeChunk(c);
+    });
+    while (!done) {
+      auto before = std::chrono::steady_clock::now();
+      Mix_HaltChannel(3);
+      longest = std::max(
+          longest,
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+    }
+    decoder.join();
+  }
+  state.counters["longest_stop_ms"] = longest;
+}
+BENCHMARK(BM_StopWhileATuneDecodes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

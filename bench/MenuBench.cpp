@@ -2,17 +2,11 @@
 // the CPU of one tick of its play headless, and one frame of it in the software renderer.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include "engine/core/Log.h"
+#include "bench/BenchRig.h"
 #include "engine/display/Renderer.h"
-#include "engine/platform/App.h"
-#include "game/Scenes.h"
-#include "game/shell/Shell.h"
 
 namespace {
 
@@ -20,39 +14,10 @@ struct Blank : tw::Scene {
   tw::GroupPtr create() override { return tw::newGroup(); }
 };
 
-// A headless app with its shell on the menu's road, in a folder of its own.
-struct MenuRig {
-  std::string dir;
-  std::unique_ptr<tw::App> app;
-  std::unique_ptr<tw::game::Shell> shell;
-  explicit MenuRig(double displayScale = 1) {
-    char tmpl[] = "/tmp/tumblewick-bench-XXXXXX";
-    dir = mkdtemp(tmpl);
-    tw::setLogQuiet(true);
-    tw::AppOptions o;
-    o.headless = true;
-    o.dataDir = dir + "/data";
-    o.cacheDir = dir + "/cache";
-    o.assetDir = TW_DEFAULT_ASSET_DIR;
-    o.seedGiven = true;
-    o.displayScale = displayScale;
-    app = std::make_unique<tw::App>(o);
-    tw::game::registerScenes(app->scenes);
+// The shared rig on the menu's road, with a blank scene to leave the menu for.
+struct MenuRig : tw::bench::BenchRig {
+  explicit MenuRig(double displayScale = 1) : BenchRig(displayScale) {
     app->scenes.registerScene("blank", [] { return std::make_unique<Blank>(); });
-    shell = std::make_unique<tw::game::Shell>(*app, tw::game::Deployment{});
-    shell->variables.set("language", "english");
-    shell->onlineStuff.promoOn = false;  // no feed download inside the measure
-  }
-  ~MenuRig() {
-    app->scenes.shutdown();
-    shell.reset();
-    app.reset();
-    tw::setLogQuiet(false);
-    std::filesystem::remove_all(dir);
-  }
-  void open(const char* scene) {
-    app->scenes.changeScene(scene, "");
-    app->step();
   }
 };
 

@@ -25,10 +25,14 @@ class Audio {
   /// Keeps channels 1..N for plays that name them; plays on "any" channel go above N.
   virtual void reserveChannels(int n) = 0;
   /// A short event sound, FILE relative to the asset folder; 0 (and one log line) when it can't be loaded.
+  /// A backend that decodes later gives 0 only for a missing file: one that does not decode logs then,
+  /// and its plays do nothing.
   virtual SoundId loadSound(const std::string& file) = 0;
-  /// Music or ambience, FILE relative to the asset folder; 0 (and one log line) when it can't be loaded.
+  /// Music or ambience, FILE relative to the asset folder; as loadSound.
   virtual SoundId loadStream(const std::string& file) = 0;
   /// Starts ID, replacing what plays on a named channel; the channel used, or 0 when it could not play.
+  /// A sound still being decoded holds the channel from now, and is heard once decoded (one log line):
+  /// from where it would be by then, or from its start when it loops without end.
   virtual int play(SoundId id, const PlayOptions& opts = {}) = 0;
   /// Silences CHANNEL at once; 0: every channel.
   virtual void stop(int channel) = 0;
@@ -50,7 +54,8 @@ class Audio {
   virtual void update(double nowMs) = 0;
 };
 
-/// Sound through SDL_mixer on the system's device (SDL_AUDIODRIVER picks the driver); traced.
+/// Sound through SDL_mixer on the system's device (SDL_AUDIODRIVER picks the driver); traced. WAV files
+/// are read at the load, other files decoded on a thread of its own.
 /// nullptr, with one log line saying why, when no device opens. One such backend at a time.
 std::unique_ptr<Audio> makeSdlAudio(const std::string& assetDir);
 

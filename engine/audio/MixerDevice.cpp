@@ -4,9 +4,11 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Mp3Decoding.h"
 #include "engine/core/Log.h"
 
 namespace tw {
@@ -100,7 +102,11 @@ std::shared_ptr<MixerDevice> MixerDevice::acquire(Driver driver, std::string* wh
   int freq = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&freq, &format, &channels);
-  device->bytesPerSecond_ = freq * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+  device->freq_ = freq;
+  device->format_ = format;
+  device->channels_ = channels;
+  device->frameBytes_ = std::max(1, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
+  device->bytesPerSecond_ = freq * device->frameBytes_;
   heldDevice() = device;
   return device;
 }
@@ -113,6 +119,7 @@ MixerDevice::~MixerDevice() {
 }
 
 Mix_Chunk* MixerDevice::loadChunk(const std::string& path, std::string* why) const {
+  if (looksLikeMp3(path)) return decodeMp3(path, freq_, format_, channels_, why);
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
   if (!rw) {
     if (why) *why = SDL_GetError();

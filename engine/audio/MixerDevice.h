@@ -28,9 +28,12 @@ class MixerDevice {
   ~MixerDevice();
 
   /// Decodes the file at PATH whole into a chunk at the device's format; nullptr with *WHY on failure.
+  /// Safe on a thread of its own; an MP3 is decoded without SDL_mixer's lock on the device.
   Mix_Chunk* loadChunk(const std::string& path, std::string* why) const;
   /// The length of CHUNK when played once, ms.
   double lengthMs(const Mix_Chunk* chunk) const;
+  /// Bytes of one sample frame (every channel's sample at one moment) at the device's format.
+  int frameBytes() const { return frameBytes_; }
   /// The SDL audio driver in use ("dummy", "pulseaudio", ...).
   const std::string& driverName() const { return driver_; }
 
@@ -38,6 +41,9 @@ class MixerDevice {
   MixerDevice() = default;
   std::string driver_;
   int bytesPerSecond_ = 0;
+  int frameBytes_ = 4;
+  int freq_ = 44100, channels_ = 2;
+  unsigned short format_ = 0x8010;  // AUDIO_S16LSB until the device says
 };
 
 }  // namespace tw

@@ -23,9 +23,15 @@ Uint8 byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 
 int pixelSize(double size) { return std::max(1, static_cast<int>(std::lround(size))); }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r, Uint32 outputFormat) : r_(r), outputFormat_(outputFormat) {}
+Renderer::Renderer(SDL_Renderer* r, Uint32 outputFormat) : r_(r), outputFormat_(outputFormat) {
+  // SDL's software triangles sample the nearest texel and cost several copies; a GPU's are fine.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    turned_ = std::make_unique<TurnedPictures>(r);
+}
 
 Renderer::~Renderer() {
+  turned_.reset();
   if (content_) SDL_DestroyTexture(content_);
   for (auto& [k, t] : images_)
     if (t) SDL_DestroyTexture(t);
@@ -226,8 +232,11 @@ void Renderer::drawObject(DisplayObject& o, const Affine& parent, double alpha) 
       break;
     case DisplayObject::Kind::Image: {
       auto& img = static_cast<Image&>(o);
-      if (SDL_Texture* t = img.fromOutside ? outsideImage(img) : image(img.path()))
-        quad(t, m, -hw, -hh, hw, hh, kFullUv, {}, alpha);
+      if (img.fromOutside) {
+        if (SDL_Texture* t = outsideImage(img)) quad(t, m, -hw, -hh, hw, hh, kFullUv, {}, alpha);
+      } else if (SDL_Texture* t = image(img.path())) {
+        picture(img.path(), t, m, -hw, -hh, hw, hh, kFullUv, alpha);
+      }
       break;
     }
     case DisplayObject::Kind::Rect: {
@@ -277,10 +286,26 @@ void Renderer::drawObject(DisplayObject& o, const Affine& parent, double alpha) 
              v1 = v0 + static_cast<double>(sh.frameHeight) / th;
       const SDL_FPoint uv[4] = {
           {float(u0), float(v0)}, {float(u1), float(v0)}, {float(u1), float(v1)}, {float(u0), float(v1)}};
-      quad(t, m, -hw, -hh, hw, hh, uv, {}, alpha);
+      picture(sh.path, t, m, -hw, -hh, hw, hh, uv, alpha);
       break;
     }
   }
+}
+
+void Renderer::picture(const std::string& path, SDL_Texture* tex, const Affine& m, double x0, double y0,
+                       double x1, double y1, const SDL_FPoint uv[4], double alpha) {
+  const bool turned = !(m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0);
+  if (turned && turned_) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const SDL_Rect src{static_cast<int>(std::lround(uv[0].x * tw)),
+                       static_cast<int>(std::lround(uv[0].y * th)),
+                       static_cast<int>(std::lround((uv[2].x - uv[0].x) * tw)),
+                       static_cast<int>(std::lround((uv[2].y - uv[0].y) * th))};
+    const Uint8 a = byte(alpha);
+    if (a == 0 || turned_->draw(path, tw, th, src, m, x0, y0, x1, y1, a)) return;
+  }
+  quad(tex, m, x0, y0, x1, y1, uv, {}, alpha);
 }
 
 SDL_Rect Renderer::letterboxIn(int w, int h) {
@@ -361,6 +386,7 @@ void Renderer::draw(Group& root) {
     purgeTexts();
     purgeOutside();
   }
+  if (turned_) turned_->endFrame();
 }
 
 }  // namespace tw

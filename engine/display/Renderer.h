@@ -2,11 +2,13 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/display/TurnedPictures.h"
 
 namespace tw {
 
@@ -61,6 +63,10 @@ class Renderer {
   SDL_Texture* outsideImage(Image& img);
   TextEntry* textTexture(const DisplayObject& owner, size_t line, const std::string& font, double size,
                          const std::string& text, const Color& c);
+  /// A picture from the file PATH, loaded as TEX: a turned one, on a renderer that draws on the CPU,
+  /// through turned_.
+  void picture(const std::string& path, SDL_Texture* tex, const Affine& m, double x0, double y0, double x1,
+               double y1, const SDL_FPoint uv[4], double alpha);
   void quad(SDL_Texture* tex, const Affine& m, double x0, double y0, double x1, double y1,
             const SDL_FPoint uv[4], const Color& c, double alpha);
   void fan(const Affine& m, double radius, const Color& c, double alpha);
@@ -80,6 +86,7 @@ class Renderer {
   bool waitForPictures_ = false;
   std::map<std::pair<const DisplayObject*, size_t>, TextEntry> texts_;
   unsigned frames_ = 0;
+  std::unique_ptr<TurnedPictures> turned_;  // only on a renderer that draws on the CPU
 };
 
 }  // namespace tw

@@ -1,12 +1,11 @@
 #include "engine/display/Sprite.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
+#include "engine/io/PictureCheck.h"
 
 namespace tw {
 
@@ -22,14 +21,10 @@ std::shared_ptr<SpriteSheet> newSpriteSheet(const std::string& name, int frameW,
   sheet->path = Assets::get().resolve(name);
   sheet->frameWidth = std::max(1, frameW);
   sheet->frameHeight = std::max(1, frameH);
+  // The header tells the size; the picture itself is decoded once, by the renderer, when it is drawn.
   int w = 0, h = 0;
-  if (SDL_Surface* s = IMG_Load(sheet->path.c_str())) {
-    w = s->w;
-    h = s->h;
-    SDL_FreeSurface(s);
-  } else {
-    logLine("missing sprite sheet \"" + name + "\": " + IMG_GetError());
-  }
+  std::string why;
+  if (!pictureSize(sheet->path, w, h, why)) logLine("missing sprite sheet \"" + name + "\": " + why);
   sheet->columns = std::max(1, w / sheet->frameWidth);
   int available = sheet->columns * std::max(1, h / sheet->frameHeight);
   sheet->frameCount = count > 0 ? count : available;

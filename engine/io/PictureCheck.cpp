@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 
 #include "engine/io/TextFile.h"
 
@@ -17,14 +18,14 @@ uint32_t be16(const std::string& s, size_t at) {
   return (uint32_t(uint8_t(s[at])) << 8) | uint8_t(s[at + 1]);
 }
 
-bool pngSize(const std::string& s, uint32_t& w, uint32_t& h, std::string& why) {
+bool pngSize(const std::string& s, uint32_t& w, uint32_t& h, std::string& why, bool whole) {
   // Signature, then IHDR first; a whole file ends with the IEND chunk and its CRC.
   if (s.size() < 33 || std::memcmp(s.data() + 12, "IHDR", 4) != 0) {
     why = "a PNG without its header";
     return false;
   }
   static const char kEnd[] = "IEND\xAE\x42\x60\x82";
-  if (s.size() < 45 || std::memcmp(s.data() + s.size() - 8, kEnd, 8) != 0) {
+  if (whole && (s.size() < 45 || std::memcmp(s.data() + s.size() - 8, kEnd, 8) != 0)) {
     why = "a truncated PNG";
     return false;
   }
@@ -33,8 +34,8 @@ bool pngSize(const std::string& s, uint32_t& w, uint32_t& h, std::string& why) {
   return true;
 }
 
-bool jpegSize(const std::string& s, uint32_t& w, uint32_t& h, std::string& why) {
-  if (s.size() < 4 || uint8_t(s[s.size() - 2]) != 0xFF || uint8_t(s[s.size() - 1]) != 0xD9) {
+bool jpegSize(const std::string& s, uint32_t& w, uint32_t& h, std::string& why, bool whole) {
+  if (whole && (s.size() < 4 || uint8_t(s[s.size() - 2]) != 0xFF || uint8_t(s[s.size() - 1]) != 0xD9)) {
     why = "a truncated JPEG";
     return false;
   }
@@ -60,18 +61,42 @@ bool jpegSize(const std::string& s, uint32_t& w, uint32_t& h, std::string& why) 
   return false;
 }
 
+// The size that S, a whole file or (WHOLE false) its first bytes, states in its header.
+bool statedSize(const std::string& s, uint32_t& w, uint32_t& h, std::string& why, bool whole) {
+  if (s.size() >= 8 && std::memcmp(s.data(), "\x89PNG\r\n\x1a\n", 8) == 0)
+    return pngSize(s, w, h, why, whole);
+  if (s.size() >= 3 && uint8_t(s[0]) == 0xFF && uint8_t(s[1]) == 0xD8 && uint8_t(s[2]) == 0xFF)
+    return jpegSize(s, w, h, why, whole);
+  why = "not a PNG or JPEG picture";
+  return false;
+}
+
 }  // namespace
+
+bool pictureSize(const std::string& path, int& w, int& h, std::string& why) {
+  // A JPEG's frame header follows its tables, which seldom pass a few kB.
+  constexpr std::size_t kHead = 64 << 10;
+  std::ifstream in(path, std::ios::binary);
+  std::string s(kHead, '\0');
+  if (!in) {
+    why = path + ": can't be read";
+    return false;
+  }
+  in.read(s.data(), static_cast<std::streamsize>(s.size()));
+  s.resize(static_cast<std::size_t>(in.gcount()));
+  uint32_t pw = 0, ph = 0;
+  if (!statedSize(s, pw, ph, why, false) || pw == 0 || ph == 0 || pw > 1u << 16 || ph > 1u << 16) {
+    why = path + ": " + (why.empty() ? "no size in its header" : why);
+    return false;
+  }
+  w = static_cast<int>(pw);
+  h = static_cast<int>(ph);
+  return true;
+}
 
 bool checkPictureBytes(const std::string& s, std::string& why, int maxSide) {
   uint32_t w = 0, h = 0;
-  bool ok = false;
-  if (s.size() >= 8 && std::memcmp(s.data(), "\x89PNG\r\n\x1a\n", 8) == 0)
-    ok = pngSize(s, w, h, why);
-  else if (s.size() >= 3 && uint8_t(s[0]) == 0xFF && uint8_t(s[1]) == 0xD8 && uint8_t(s[2]) == 0xFF)
-    ok = jpegSize(s, w, h, why);
-  else
-    why = "not a PNG or JPEG picture";
-  if (!ok) return false;
+  if (!statedSize(s, w, h, why, true)) return false;
   if (w == 0 || h == 0 || w > uint32_t(maxSide) || h > uint32_t(maxSide)) {
     why = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
     return false;

@@ -12,4 +12,8 @@ bool checkPicture(const std::string& path, std::string& why, int maxSide = 4096,
 /// The same for a picture already read: BYTES, the whole file.
 bool checkPictureBytes(const std::string& bytes, std::string& why, int maxSide = 4096);
 
+/// The size in pixels that the PNG or JPEG at PATH states in its header, read without decoding it; false
+/// with the reason in WHY when it is no such picture or can't be read.
+bool pictureSize(const std::string& path, int& w, int& h, std::string& why);
+
 }  // namespace tw

@@ -101,6 +101,8 @@ bool addFixture(b2Body& body, const DisplayObject& obj, const FixtureDef& def, c
   fd.friction = static_cast<float>(std::max(0.0, def.friction));
   fd.restitution = static_cast<float>(std::max(0.0, def.bounce));
   fd.isSensor = def.isSensor;
+  fd.filter.categoryBits = def.categoryBits;
+  fd.filter.maskBits = def.maskBits;
   body.CreateFixture(&fd);
   return true;
 }

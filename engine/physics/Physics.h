@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ struct FixtureDef {
   double friction = 0.3;
   double bounce = 0.2;
   bool isSensor = false;
+  /// Two fixtures meet only when each one's category is in the other's mask (Box2D's filter).
+  uint16_t categoryBits = 0x0001;
+  uint16_t maskBits = 0xFFFF;
 };
 
 /// A collision, as the object that is told sees it. Only the "began" phase is reported.

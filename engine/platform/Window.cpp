@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/PngFile.h"
+#include "engine/platform/RendererChoice.h"
 #include "engine/platform/WindowChecks.h"
 #include "engine/platform/X11Placement.h"
 
@@ -63,8 +64,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int w, int h, boo
     reason = windowFailure(std::string("can't open a window: ") + SDL_GetError());
     return nullptr;
   }
-  win->ren_ = SDL_CreateRenderer(win->win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!win->ren_) win->ren_ = SDL_CreateRenderer(win->win_, -1, SDL_RENDERER_SOFTWARE);
+  win->ren_ = createWindowRenderer(win->win_);
   if (!win->ren_) {
     reason = windowFailure(std::string("can't draw in the window: ") + SDL_GetError());
     return nullptr;

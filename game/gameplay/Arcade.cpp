@@ -11,6 +11,10 @@ namespace {
 // The side bar's picture has two wells, one behind the level word and number and one behind the
 // countdown; the counts stand on its face, left of its orange edge.
 const Box kLevelWell{6, 8, 44, 74}, kCountdownWell{6, 90, 44, 118}, kSideBarFace{2, 0, 48, 320};
+
+// Collision categories of the falling decoration; everything else keeps Box2D's default, 0x0001.
+constexpr uint16_t kParticleCategory = 0x0002;
+constexpr uint16_t kDestroyLineCategory = 0x0004;
 }  // namespace
 
 Arcade::Arcade(const LevelBlock* block) : given_(block) {}
@@ -105,6 +109,7 @@ GroupPtr Arcade::create() {
   destroyLine_->name = "destroyLine";
   FixtureDef line;
   line.density = 10;
+  line.categoryBits = kDestroyLineCategory;
   Physics::get().addBody(destroyLine_, BodyType::Dynamic, {line});
   Physics::get().setCollisionListener(*destroyLine_, [this](const CollisionEvent& e) { onDestroyLine(e); });
 
@@ -203,6 +208,9 @@ void Arcade::spawnParticle() {
   FixtureDef f;
   f.density = 1;
   f.isSensor = true;
+  // It drifts over everything and is removed by the destroy line, the one thing it may meet.
+  f.categoryBits = kParticleCategory;
+  f.maskBits = kDestroyLineCategory;
   Physics& ph = Physics::get();
   ph.addBody(p, BodyType::Dynamic, {f});
   int d = r.range(1, 2), e = r.range(1, 3);

@@ -31,27 +31,14 @@ void PrintTo(const BackendCase& c, std::ostream* os) { *os << c.name; }
 struct AudioContract : AudioFiles, ::testing::WithParamInterface<BackendCase> {
   void SetUp() override {
     AudioFiles::SetUp();
-    const char* was = std::getenv("SDL_AUDIODRIVER");
-    hadDriver = was != nullptr;
-    if (was) driver = was;
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     audio = GetParam().make(dir.string());
     ASSERT_NE(audio, nullptr);
     audio->update(0);
   }
-  void TearDown() override {
-    AudioFiles::TearDown();
-    if (hadDriver) {
-      setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
-    } else {
-      unsetenv("SDL_AUDIODRIVER");
-    }
-  }
   // Everything here loops without end, so the SDL backend's real clock changes nothing.
   PlayOptions forever(int channel = 0) { return PlayOptions{channel, -1, 0}; }
 
-  bool hadDriver = false;
-  std::string driver;
+  tw::test::DummyAudioDriver dummyDriver;
 };
 
 TEST_P(AudioContract, NamedChannelPlaysAndStops) {

@@ -74,5 +74,36 @@ TEST_F(Pictures, AFileOverTheByteCapIsRefusedUnread) {
   EXPECT_FALSE(checkPicture(dir.file("small.png"), why, 4096, 10));
 }
 
+// The size comes from the header alone: a cut file still tells it, and a large JPEG's frame header is found
+// past its tables.
+TEST_F(Pictures, APictureTellsItsSizeFromItsHeader) {
+  make("small.png", 48, 16);
+  make("small.jpg", 30, 20);
+  make("large.jpg", 1500, 900);
+  spit(dir.file("cut.png"), slurp(dir.file("small.png")).substr(0, 40));
+  spit(dir.file("text.png"), "no picture at all");
+  spit(dir.file("empty.png"), "");
+  const struct {
+    const char* file;
+    bool ok;
+    int w, h;
+  } cases[] = {
+      {"small.png", true, 48, 16},  {"small.jpg", true, 30, 20}, {"large.jpg", true, 1500, 900},
+      {"cut.png", true, 48, 16},    {"text.png", false, 0, 0},   {"empty.png", false, 0, 0},
+      {"missing.png", false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    int w = 0, h = 0;
+    std::string why;
+    EXPECT_EQ(pictureSize(dir.file(c.file), w, h, why), c.ok) << c.file << ": " << why;
+    if (c.ok) {
+      EXPECT_EQ(w, c.w) << c.file;
+      EXPECT_EQ(h, c.h) << c.file;
+    } else {
+      EXPECT_NE(why.find(c.file), std::string::npos) << why;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tw::test

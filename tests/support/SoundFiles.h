@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -41,6 +42,27 @@ inline void writeWav(const std::filesystem::path& path, int ms) {
   put32(out, samples * 2);
   for (uint32_t i = 0; i < samples; ++i) put16(out, uint16_t((i / 50) % 2 ? 6000 : -6000));
 }
+
+/// SDL_AUDIODRIVER set to "dummy" while it lives, then put back as it was.
+struct DummyAudioDriver {
+  DummyAudioDriver() {
+    const char* was = std::getenv("SDL_AUDIODRIVER");
+    hadDriver = was != nullptr;
+    if (was) driver = was;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  ~DummyAudioDriver() {
+    if (hadDriver) {
+      setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    } else {
+      unsetenv("SDL_AUDIODRIVER");
+    }
+  }
+  DummyAudioDriver(const DummyAudioDriver&) = delete;
+  DummyAudioDriver& operator=(const DummyAudioDriver&) = delete;
+  bool hadDriver = false;
+  std::string driver;
+};
 
 /// Sound files in a fresh folder, the trace caught line by line, the log quiet unless a test listens to it.
 struct AudioFiles : ::testing::Test {
