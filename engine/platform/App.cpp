@@ -67,6 +67,8 @@ App::App(AppOptions opts) : opts_(std::move(opts)) {
       requestExit();
     }
   }
+  // Built: the run ends at a tick's end from here on, which a signal can wait for.
+  takeEndingSignals();
 }
 
 App::~App() {
@@ -120,9 +122,12 @@ void App::sendAccelerometer(double gx, double gy, double gz) {
 }
 
 void App::lifeCycle(const std::string& type) {
-  // Frozen as a phone app in the background is; a second suspend or a resume of a running app is no event.
+  // Frozen as a phone app in the background is; a second suspend or a resume of a running app is no
+  // event, nor an exit after the first, whichever way the end came (a signal, a lost display, a test).
   const bool suspend = type == "applicationSuspend", resume = type == "applicationResume";
-  if ((suspend && suspended_) || (resume && !suspended_)) return;
+  const bool exit = type == "applicationExit";
+  if ((suspend && suspended_) || (resume && !suspended_) || (exit && exited_)) return;
+  exited_ = exited_ || exit;
   if (resume) {
     suspended_ = false;
     audio_->resume();

@@ -86,6 +86,7 @@ class App {
   bool touchEvent(TouchEvent::Phase phase, double x, double y, int clicks = 1);
   void keyEvent(const std::string& key, bool down);
   void sendAccelerometer(double gx, double gy, double gz);
+  /// Delivers a life-cycle event; "applicationExit" comes once in a run.
   void lifeCycle(const std::string& type);
 
   /// Runs one tick of the run's clock: of the game's too, unless suspended.
@@ -119,7 +120,7 @@ class App {
   long long tick_ = 0;     // ticks of the game's time
   long long runTick_ = 0;  // ticks of the run's clock, suspended ones included
   bool suspended_ = false;
-  bool exitRequested_ = false, started_ = false, finished_ = false;
+  bool exitRequested_ = false, started_ = false, exited_ = false, finished_ = false;
   TiltInput tilt_;
   double accelPeriod_ = 1000.0 / 30, nextAccel_ = 0;
   std::vector<ScriptStep> script_;

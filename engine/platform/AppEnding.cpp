@@ -1,5 +1,8 @@
 #include "engine/platform/AppEnding.h"
 
+#include <SDL.h>
+
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,14 +20,21 @@ namespace tw {
 
 namespace {
 
-volatile std::sig_atomic_t gSignalled = 0;
+// A process signal may land on any thread (curl's, SDL's): the main thread reads the flag that the
+// handler sets, lock-free and so safe to touch in a handler.
+std::atomic<bool> gSignalled{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
-extern "C" void onEndSignal(int) { gSignalled = 1; }
-extern "C" void onFileSizeSignal(int) {}
+extern "C" void onEndSignal(int) { gSignalled.store(true); }
+extern "C" void onDroppedSignal(int) {}
 
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction gPrevious[std::size(kEndSignals)];
-struct sigaction gPreviousFileSize;
+bool gTaken = false;  // whether gPrevious holds what to put back
+
+// A write past a file-size limit fails with an error that the writer handles, instead of ending the game.
+constexpr int kDroppedSignals[] = {SIGXFSZ};
+struct sigaction gPreviousDropped[std::size(kDroppedSignals)];
 
 #ifdef TW_HAVE_X11
 XIOErrorHandler gPreviousDisplayHandler = nullptr;
@@ -43,40 +53,55 @@ void catchSignal(int signal, void (*handler)(int), struct sigaction& previous) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
+  // Restarted, the calls of SDL, curl and the C library never see EINTR for a signal the run takes.
   action.sa_flags = SA_RESTART;
   sigaction(signal, nullptr, &previous);
   if (previous.sa_handler == SIG_IGN && handler == onEndSignal) return;
   sigaction(signal, &action, nullptr);
 }
 
+template <std::size_t N>
+void catchSignals(const int (&signals)[N], void (*handler)(int), struct sigaction (&previous)[N]) {
+  for (std::size_t i = 0; i < N; ++i) catchSignal(signals[i], handler, previous[i]);
+}
+
+template <std::size_t N>
+void restoreSignals(const int (&signals)[N], const struct sigaction (&previous)[N]) {
+  for (std::size_t i = 0; i < N; ++i) sigaction(signals[i], &previous[i], nullptr);
+}
+
 }  // namespace
 
 void installEndingHandlers() {
-  gSignalled = 0;
-  for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
-    catchSignal(kEndSignals[i], onEndSignal, gPrevious[i]);
-  catchSignal(SIGXFSZ, onFileSizeSignal, gPreviousFileSize);
+  gSignalled.store(false);
+  // SDL's own would turn a SIGINT or SIGTERM into a quit event, which a start stuck before its first
+  // frame never reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  catchSignals(kDroppedSignals, onDroppedSignal, gPreviousDropped);
 #ifdef TW_HAVE_X11
   gPreviousDisplayHandler = XSetIOErrorHandler(onDisplayLost);
 #endif
 }
 
+void takeEndingSignals() {
+  catchSignals(kEndSignals, onEndSignal, gPrevious);
+  gTaken = true;
+}
+
 void removeEndingHandlers() {
-  for (std::size_t i = 0; i < std::size(kEndSignals); ++i) sigaction(kEndSignals[i], &gPrevious[i], nullptr);
-  sigaction(SIGXFSZ, &gPreviousFileSize, nullptr);
+  if (gTaken) restoreSignals(kEndSignals, gPrevious);
+  gTaken = false;
+  restoreSignals(kDroppedSignals, gPreviousDropped);
 #ifdef TW_HAVE_X11
   XSetIOErrorHandler(gPreviousDisplayHandler);
 #endif
 }
 
-bool endingSignalled() { return gSignalled != 0; }
+bool endingSignalled() { return gSignalled.load(); }
 
 void App::endNow(const std::string& why, int status) {
   logLine(why);
-  if (started_ && !finished_) {
-    finished_ = true;
-    lifeCycle("applicationExit");
-  }
+  if (started_) lifeCycle("applicationExit");
   Trace::get().close();
   std::fflush(nullptr);
   std::_Exit(status);

@@ -5,11 +5,15 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/shell/SettingsFile.h"
 #include "tests/support/Child.h"
+#include "tests/support/JsonString.h"
 #include "tests/support/RunGame.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/Unprivileged.h"
@@ -17,11 +21,27 @@
 namespace tw::test {
 namespace {
 
-std::string between(const std::string& text, const std::string& from, const std::string& to) {
-  auto at = text.find(from);
-  if (at == std::string::npos) return "";
-  at += from.size();
-  return text.substr(at, text.find(to, at) - at);
+/// The value of KEY in the settings file FILE.
+std::string setting(const std::string& file, const std::string& key) {
+  return game::parseSettings(readFile(file)).str(key);
+}
+
+/// The trace TRACE has one exit event, and a write of the settings after it.
+void expectOneExitThenASave(const std::string& trace) {
+  const std::string lines = readFile(trace);
+  const std::string exitLine = "\"type\":\"applicationExit\"";
+  std::istringstream in(lines);
+  std::size_t exits = 0;
+  for (std::string line; std::getline(in, line);) exits += line.find(exitLine) != std::string::npos;
+  EXPECT_EQ(exits, 1u);
+  const auto exit = lines.find(exitLine);
+  ASSERT_NE(exit, std::string::npos);
+  EXPECT_NE(lines.find("\"op\":\"write\",\"result\":\"ok\"", exit), std::string::npos);
+}
+
+/// The virtual time of the first line of TRACE that holds PART; -1 when none does.
+double timeOf(const std::string& trace, const std::string& part) {
+  return jsonNumber(lineWith(readFile(trace), part), "t").value_or(-1);
 }
 
 // The result screen writes the level's medal 100 ms after it saved the settings, so only the next save
@@ -32,6 +52,7 @@ TEST(SessionEndRun, EverySignalThatEndsASessionKeepsTheLastMedal) {
     int signal;
     const char* name;
   } cases[] = {{SIGHUP, "SIGHUP"}, {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}};
+  constexpr double kRunFor = 864000000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
@@ -44,19 +65,76 @@ TEST(SessionEndRun, EverySignalThatEndsASessionKeepsTheLastMedal) {
                 "--world",     "1",
                 "--level",     "1",
                 "--script",    TW_SOURCE_DIR "/game/catalogue/solutions/1-1.txt",
-                "--run-for",   "864000000",
+                "--run-for",   std::to_string(static_cast<long long>(kRunFor)),
                 "--trace",     trace},
-               {}, dir.file("out.txt"));
+               {.out = dir.file("out.txt")});
     ASSERT_TRUE(waitForLine(trace, "\"op\":\"medal\"", 120000)) << readFile(dir.file("out.txt"));
-    const std::string medal = between(readFile(trace), "\"op\":\"medal\",\"medal\":\"", "\"");
+    const std::string medal = jsonField(lineWith(readFile(trace), "\"op\":\"medal\""), "medal").value_or("");
     ASSERT_NE(medal, "none") << "the recorded plan wins a medal";
     game.signal(c.signal);
     EXPECT_EQ(game.wait(60000), 0) << readFile(dir.file("out.txt"));
-    EXPECT_NE(readFile(dir.file("data/data.txt")).find("w1_lv1=" + medal + ","), std::string::npos);
-    const std::string lines = readFile(trace);
-    const auto exit = lines.find("\"type\":\"applicationExit\"");
-    ASSERT_NE(exit, std::string::npos);
-    EXPECT_NE(lines.find("\"op\":\"write\",\"result\":\"ok\"", exit), std::string::npos);
+    EXPECT_EQ(setting(dir.file("data/data.txt"), "w1_lv1"), medal);
+    // The signal ended it: a run that let it pass would go on to its own end, ten virtual days on.
+    const double exitAt = timeOf(trace, "\"type\":\"applicationExit\"");
+    EXPECT_GT(exitAt, timeOf(trace, "\"op\":\"medal\"")) << "no exit after the medal";
+    EXPECT_LT(exitAt, kRunFor) << "the signal did not end the run";
+    expectOneExitThenASave(trace);
+  }
+}
+
+/// Waits up to MS until process PID sleeps in the kernel function WHERE (/proc/PID/wchan, which says
+/// "0" while it runs, and always where the kernel keeps it to itself).
+void waitUntilAsleepIn(pid_t pid, const std::string& where, int ms) {
+  for (int waited = 0; waited < ms; waited += 20) {
+    if (readFile("/proc/" + std::to_string(pid) + "/wchan") == where) return;
+    ::usleep(20000);
+  }
+}
+
+// The handlers came before the trace file was opened, with their calls restarted: a start stuck on a
+// pipe for the trace (or a display that never answers) could no longer be ended but by SIGKILL. Before
+// the app is built nothing is loaded, so a signal ends the process as it always did.
+TEST(SessionEndRun, ASignalEndsAStartThatIsStuck) {
+  struct Case {
+    int signal;
+    const char* name;
+  } cases[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string fifo = dir.file("trace.jsonl");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    Child game({TW_BINARY, "--headless", "--data-dir", dir.file("data"), "--cache-dir", dir.file("cache"),
+                "--run-for", "1000", "--trace", fifo},
+               {.out = dir.file("out.txt")});
+    // Signalled earlier, it would end by the default action before any handler was there.
+    waitUntilAsleepIn(game.pid(), "wait_for_partner", 5000);
+    game.signal(c.signal);
+    EXPECT_EQ(game.wait(10000), 128 + c.signal) << readFile(dir.file("out.txt"));
+  }
+}
+
+// nohup and a script's background job start the game with SIGHUP or SIGINT ignored, meaning it to live
+// on: the game leaves such a signal ignored and still takes the others.
+TEST(SessionEndRun, ASignalIgnoredFromTheStartStaysIgnored) {
+  struct Case {
+    int ignored;
+    const char* name;
+  } cases[] = {{SIGHUP, "SIGHUP (nohup)"}, {SIGINT, "SIGINT (a background job)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string trace = dir.file("trace.jsonl");
+    Child game({TW_BINARY, "--headless", "--data-dir", dir.file("data"), "--cache-dir", dir.file("cache"),
+                "--start", "main_menu", "--run-for", "864000000", "--trace", trace},
+               {.out = dir.file("out.txt"), .ignored = {c.ignored}});
+    ASSERT_TRUE(waitForLine(trace, "\"ev\":\"scene\"", 60000)) << readFile(dir.file("out.txt"));
+    const std::string status = readFile("/proc/" + std::to_string(game.pid()) + "/status");
+    EXPECT_TRUE(inSignalMask(status, "SigIgn", c.ignored)) << status;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+      EXPECT_EQ(inSignalMask(status, "SigCgt", sig), sig != c.ignored) << sig << "\n" << status;
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(60000), 0) << readFile(dir.file("out.txt"));
   }
 }
 
@@ -69,7 +147,7 @@ class PrivateXServer {
     server_ =
         std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]),
                                                          "-screen", "0", "640x480x24", "-nolisten", "tcp"},
-                                std::vector<std::string>{}, "/dev/null", fds[1]);
+                                ChildStart{.keepFd = fds[1]});
     ::close(fds[1]);
     pollfd p{fds[0], POLLIN, 0};
     std::string number;
@@ -78,8 +156,15 @@ class PrivateXServer {
     ::close(fds[0]);
     if (!number.empty()) display_ = ":" + number;
   }
+  ~PrivateXServer() { end(); }
   const std::string& display() const { return display_; }
-  void kill() { server_->signal(SIGKILL), server_->wait(10000); }
+  /// Ends the server as a system shutdown would: SIGTERM lets it take away its socket and lock file,
+  /// and its clients lose the connection all the same.
+  void end() {
+    if (!server_) return;
+    server_->signal(SIGTERM);
+    server_->wait(10000);
+  }
 
  private:
   std::unique_ptr<Child> server_;
@@ -98,20 +183,17 @@ TEST(SessionEndRun, ALostDisplayWritesTheSettingsBeforeTheProcessEnds) {
   Child game({TW_BINARY, "--window", "480x320", "--data-dir", dir.file("data"), "--cache-dir",
               dir.file("cache"), "--start", "languages", "--script", dir.file("script.txt"), "--run-for",
               "864000000", "--trace", trace},
-             {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
-              "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=dummy"},
-             dir.file("out.txt"));
+             {.env = {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
+                      "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=dummy"},
+              .out = dir.file("out.txt")});
   ASSERT_TRUE(waitForLine(trace, "\"to\":\"main_menu\"", 60000)) << readFile(dir.file("out.txt"));
-  EXPECT_EQ(between(readFile(dir.file("data/data.txt")), "language=", ","), "none") << "not saved yet";
-  x.kill();
+  EXPECT_EQ(setting(dir.file("data/data.txt"), "language"), "none") << "not saved yet";
+  x.end();
   EXPECT_EQ(game.wait(30000), 1);
   const std::string out = readFile(dir.file("out.txt"));
   EXPECT_NE(out.find("lost the display " + x.display()), std::string::npos) << out;
-  EXPECT_EQ(between(readFile(dir.file("data/data.txt")), "language=", ","), "english") << out;
-  const std::string lines = readFile(trace);
-  const auto exit = lines.find("\"type\":\"applicationExit\"");
-  ASSERT_NE(exit, std::string::npos) << out;
-  EXPECT_NE(lines.find("\"op\":\"write\",\"result\":\"ok\"", exit), std::string::npos);
+  EXPECT_EQ(setting(dir.file("data/data.txt"), "language"), "english") << out;
+  expectOneExitThenASave(trace);
 }
 
 // A file-size limit (RLIMIT_FSIZE) killed the game with SIGXFSZ at its first save: now the save fails
@@ -132,7 +214,7 @@ TEST(SessionEndRun, AFileSizeLimitFailsASaveAsAFullDiskDoes) {
       earlier = readFile(dir.file("data/data.txt"));
       ASSERT_GT(earlier.size(), 1024u);
     }
-    // Blocks of 1 KiB: less than the settings take.
+    // Blocks of 512 bytes (dash's ulimit -f): less than the settings take.
     EXPECT_EQ(runGame(args, &out, "ulimit -f 1;"), 0) << out;
     EXPECT_NE(out.find("(File too large): progress stays unsaved"), std::string::npos) << out;
     EXPECT_EQ(readFile(dir.file("data/data.txt")), earlier);

@@ -77,7 +77,7 @@ TEST(ScreenshotRun, APipeForAPictureIsAnErrorLineAndTheRunGoesOn) {
   Child game({TW_BINARY, "--headless", "--data-dir", dir.file("data"), "--cache-dir", dir.file("cache"),
               "--run-for", "500", "--screenshot", "100:" + dir.file("option.png"), "--screenshot",
               "300:" + dir.file("fine.png"), "--script", dir.file("script.txt")},
-             {}, dir.file("out.txt"));
+             {.out = dir.file("out.txt")});
   EXPECT_EQ(game.wait(60000), 0) << "hung on a pipe";
   const std::string out = readFile(dir.file("out.txt"));
   EXPECT_NE(out.find("can't save screenshot " + dir.file("option.png")), std::string::npos) << out;

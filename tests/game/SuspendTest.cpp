@@ -125,6 +125,11 @@ TEST_F(SuspendedLevel, RepeatedLifeCycleEventsAreOne) {
   EXPECT_EQ(with({"\"op\":\"pause\""}).size(), 1u);
   EXPECT_FALSE(app->suspended());
   EXPECT_NEAR(app->now(), 2000, 1e-6);
+  // An exit delivered on its own (a lost display does so) is not delivered again by the run's end.
+  app->lifeCycle("applicationExit");
+  app->requestExit();
+  EXPECT_EQ(app->run(), 0);
+  EXPECT_EQ(with({"applicationExit"}).size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -13,19 +14,32 @@
 
 namespace tw::test {
 
-/// A process started by a test without a shell: ARGS[0] is looked up in PATH, ENV ("NAME=VALUE") is
-/// added to the test's environment, and its output goes to the file OUT. A child still running when
-/// the object goes is killed.
+/// How a Child starts, besides its arguments.
+struct ChildStart {
+  std::vector<std::string> env{};  ///< "NAME=VALUE", added to the test's environment
+  std::string out = "/dev/null";   ///< where its stdout and stderr go
+  int keepFd = -1;                 ///< an fd it is handed (a pipe it writes to): stays open across exec
+  std::vector<int> ignored{};      ///< signals it starts with ignored, as under nohup
+  bool asNobody = false;           ///< gives up root for nobody (uid and gid 65534) before the exec
+};
+
+/// A process started by a test without a shell: ARGS[0] is looked up in PATH. It starts as from a
+/// terminal: the signals that end a session at their default and none blocked, whatever the test
+/// inherited (a background job ignores SIGINT, nohup SIGHUP). A child still running when the object
+/// goes is killed.
 class Child {
  public:
-  Child(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-        const std::string& out = "/dev/null", int keepFd = -1) {
+  static constexpr int kRunning = -1;
+  /// Its exit status when the exec failed, and when root could not be given up.
+  static constexpr int kCantExec = 127, kCantDrop = 126;
+
+  explicit Child(const std::vector<std::string>& args, const ChildStart& start = {}) {
     // Everything the child needs is made before the fork: after it, only calls that can't take a lock.
-    std::vector<std::string> vars = env;
+    std::vector<std::string> vars = start.env;
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e, name = entry.substr(0, entry.find('='));
       bool overridden = false;
-      for (const std::string& v : env) overridden = overridden || v.rfind(name + "=", 0) == 0;
+      for (const std::string& v : start.env) overridden = overridden || v.rfind(name + "=", 0) == 0;
       if (!overridden) vars.push_back(entry);
     }
     std::vector<char*> argv, envp;
@@ -35,15 +49,25 @@ class Child {
     envp.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ != 0) return;
-    int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int fd = ::open(start.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd >= 0) {
       ::dup2(fd, 1);
       ::dup2(fd, 2);
     }
-    // The fd a child is handed (a pipe it writes to) stays open across exec; its number is its own.
-    if (keepFd >= 0) ::fcntl(keepFd, F_SETFD, 0);
+    if (start.keepFd >= 0) ::fcntl(start.keepFd, F_SETFD, 0);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::signal(sig, SIG_DFL);
+    for (int sig : start.ignored) ::signal(sig, SIG_IGN);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (start.asNobody) {
+      constexpr uid_t kNobody = 65534;
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 ||
+          ::geteuid() == 0)
+        ::_exit(kCantDrop);
+    }
     ::execvpe(argv[0], argv.data(), envp.data());
-    ::_exit(127);
+    ::_exit(kCantExec);
   }
   ~Child() {
     if (status_ == kRunning && pid_ > 0) {
@@ -72,7 +96,6 @@ class Child {
     }
     return status_;
   }
-  static constexpr int kRunning = -1;
 
  private:
   pid_t pid_ = -1;
@@ -89,6 +112,15 @@ inline bool waitForLine(const std::string& file, const std::string& part, int ms
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   } while (std::chrono::steady_clock::now() < end);
   return false;
+}
+
+/// Whether SIGNAL is set in the mask NAME ("SigIgn", "SigBlk", "SigCgt") of STATUS, the text of a
+/// /proc/PID/status.
+inline bool inSignalMask(const std::string& status, const std::string& name, int signal) {
+  const auto at = status.find("\n" + name + ":");
+  if (at == std::string::npos) return false;
+  const unsigned long long mask = std::strtoull(status.c_str() + at + name.size() + 2, nullptr, 16);
+  return (mask >> (signal - 1)) & 1;
 }
 
 }  // namespace tw::test

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,6 +101,27 @@ inline std::optional<std::string> jsonField(std::string_view line, const std::st
   if (k == std::string_view::npos) return std::nullopt;
   std::size_t at = k + needle.size();
   return readJsonString(line, at);
+}
+
+/// The number value of KEY in the one-line JSON object LINE (a trace line's time "t"); none when absent.
+inline std::optional<double> jsonNumber(std::string_view line, const std::string& key) {
+  const std::string needle = "\"" + key + "\":";
+  const std::size_t k = line.find(needle);
+  if (k == std::string_view::npos) return std::nullopt;
+  const std::string rest(line.substr(k + needle.size()));
+  char* end = nullptr;
+  const double v = std::strtod(rest.c_str(), &end);
+  if (end == rest.c_str()) return std::nullopt;
+  return v;
+}
+
+/// The first line of TEXT (a trace) that holds PART; "" when none does.
+inline std::string lineWith(std::string_view text, std::string_view part) {
+  const std::size_t at = text.find(part);
+  if (at == std::string_view::npos) return "";
+  const std::size_t from = text.rfind('\n', at), to = text.find('\n', at);
+  const std::size_t start = from == std::string_view::npos ? 0 : from + 1;
+  return std::string(text.substr(start, to == std::string_view::npos ? std::string_view::npos : to - start));
 }
 
 }  // namespace tw::test
