@@ -1,8 +1,11 @@
 #include "engine/core/Trace.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 
 namespace tw {
@@ -29,6 +32,7 @@ Trace& Trace::get() {
 bool Trace::openFile(const std::string& path) {
   close();
   file_ = std::fopen(path.c_str(), "w");
+  path_ = path;
   return file_ != nullptr;
 }
 
@@ -44,7 +48,10 @@ void Trace::write(const std::string& line) {
   if (file_) {
     std::fputs(line.c_str(), file_);
     std::fputc('\n', file_);
-    std::fflush(file_);
+    if (std::fflush(file_) != 0) {
+      logLine("the trace can't be written to " + path_ + " (" + std::strerror(errno) + "): it stops there");
+      close();
+    }
   }
   if (sink_) sink_(line);
 }

@@ -30,7 +30,8 @@ class Trace {
 
   static Trace& get();
 
-  /// Writes to FILE from now on (truncating it); false when it can't be opened.
+  /// Writes to FILE from now on (truncating it); false when it can't be opened. A write that fails (a
+  /// full disk, a pipe whose reader has gone) is logged and ends the writing to FILE.
   bool openFile(const std::string& path);
   /// Sends every line to SINK too (tests read the trace this way); an empty function removes it.
   void setSink(std::function<void(const std::string&)> sink);
@@ -46,6 +47,7 @@ class Trace {
  private:
   void write(const std::string& line);
   std::FILE* file_ = nullptr;
+  std::string path_;
   std::function<void(const std::string&)> sink_;
   std::function<double()> clock_;
   friend class Event;

@@ -32,8 +32,9 @@ constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction gPrevious[std::size(kEndSignals)];
 bool gTaken = false;  // whether gPrevious holds what to put back
 
-// A write past a file-size limit fails with an error that the writer handles, instead of ending the game.
-constexpr int kDroppedSignals[] = {SIGXFSZ};
+// A write past a file-size limit, or to a pipe whose reader has gone (a trace), fails with an error that
+// the writer handles, instead of ending the game.
+constexpr int kDroppedSignals[] = {SIGXFSZ, SIGPIPE};
 struct sigaction gPreviousDropped[std::size(kDroppedSignals)];
 
 #ifdef TW_HAVE_X11

@@ -3,9 +3,9 @@
 namespace tw {
 
 /// How a desktop session ends a run from outside, for the app of this run:
-/// - SIGXFSZ is caught and dropped: a write past a file-size limit then fails with EFBIG, as on a full
-///   disk, instead of killing the game. Caught, not ignored, it is the default again in any program the
-///   game starts.
+/// - SIGXFSZ and SIGPIPE are caught and dropped: a write past a file-size limit then fails with EFBIG,
+///   as on a full disk, and one to a pipe whose reader has gone (a trace) with EPIPE, instead of killing
+///   the game. Caught, not ignored, they are the default again in any program the game starts.
 /// - A lost X display, after which Xlib lets no process go on, delivers the exit event at once (see
 ///   App::endNow) and ends the process with status 1.
 /// - SDL puts no signal handlers of its own in place.

@@ -114,6 +114,28 @@ TEST(SessionEndRun, ASignalEndsAStartThatIsStuck) {
   }
 }
 
+// A trace read through a pipe whose reader goes away (a "head" that has seen enough) ended the game
+// with SIGPIPE, and the language just chosen was never saved: now the trace stops, said once, and the
+// run goes on to its end.
+TEST(SessionEndRun, ATraceWhoseReaderGoesAwayEndsTheTraceNotTheRun) {
+  TempDir dir;
+  const std::string fifo = dir.file("trace.jsonl");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  Child reader({"head", "-c", "100", fifo});
+  std::ofstream(dir.file("script.txt")) << "1000 tap 100 90\n";  // English
+  Child game(
+      {TW_BINARY, "--headless", "--data-dir", dir.file("data"), "--cache-dir", dir.file("cache"), "--start",
+       "languages", "--script", dir.file("script.txt"), "--run-for", "3000", "--trace", fifo},
+      {.out = dir.file("out.txt")});
+  EXPECT_EQ(game.wait(60000), 0) << readFile(dir.file("out.txt"));
+  EXPECT_EQ(reader.wait(10000), 0);
+  const std::string out = readFile(dir.file("out.txt"));
+  EXPECT_NE(out.find("the trace can't be written to " + fifo + " (Broken pipe): it stops there"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(setting(dir.file("data/data.txt"), "language"), "english") << out;
+}
+
 // nohup and a script's background job start the game with SIGHUP or SIGINT ignored, meaning it to live
 // on: the game leaves such a signal ignored and still takes the others.
 TEST(SessionEndRun, ASignalIgnoredFromTheStartStaysIgnored) {

@@ -15,7 +15,7 @@
 namespace tw::test {
 namespace {
 
-constexpr int kSessionSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+constexpr int kSessionSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ, SIGPIPE};
 
 /// The signals of a session at their default for one test, whatever the test process inherited.
 class DefaultSignals {
