@@ -81,18 +81,20 @@ std::string chooseDocuments(const AppOptions& o, std::string& error) {
   // SDL takes an empty XDG_DATA_HOME for a folder named "" and answers "/Quellmar/Tumblewick/".
   if (std::getenv("XDG_DATA_HOME") && env("XDG_DATA_HOME").empty()) ::unsetenv("XDG_DATA_HOME");
   const std::string xdg = env("XDG_DATA_HOME"), home = env("HOME");
-  const std::string homeDefault = home.empty() ? "" : absolute(home + "/.local/share/Quellmar/Tumblewick");
   const std::string pref = prefPath();
-  const std::string fallback = !xdg.empty()           ? xdg + "/Quellmar/Tumblewick"
-                               : !homeDefault.empty() ? homeDefault
-                                                      : "tumblewick-data";  // no home at all
-  const std::string first = absolute(pref.empty() ? fallback : pref);
+  const std::string sdlFolder = !xdg.empty()    ? xdg + "/Quellmar/Tumblewick"
+                                : !home.empty() ? home + "/.local/share/Quellmar/Tumblewick"
+                                                : "tumblewick-data";  // no home at all
+  const std::string first = absolute(pref.empty() ? sdlFolder : pref);
   const std::string why = makeUsable(first);
   if (why.empty()) return first;
-  if (!xdg.empty() && !homeDefault.empty() && first != homeDefault && makeUsable(homeDefault).empty()) {
-    logOnce("warning: the documents folder " + first + " (from XDG_DATA_HOME) " + why + ": using " +
-            homeDefault + " instead");
-    return homeDefault;
+  // Where SDL's folder can't be had, the game has always kept the settings here: progress stored there
+  // stays the player's.
+  const std::string before = home.empty() ? "" : absolute(home + "/.local/share/tumblewick");
+  if (!before.empty() && before != first && makeUsable(before).empty()) {
+    logOnce("warning: the documents folder " + first + (xdg.empty() ? "" : " (from XDG_DATA_HOME)") + " " +
+            why + ": using " + before + " instead");
+    return before;
   }
   logOnce("the documents folder " + first + " " + why + ": progress stays unsaved");
   return first;

@@ -10,8 +10,9 @@ namespace tw {
 /// variable counts as unset.
 /// - documents (dataDir): --data-dir, else TUMBLEWICK_DATA_DIR, else SDL's pref path (under
 ///   XDG_DATA_HOME, else HOME). It is made, and must take a new file: one named on purpose that can't
-///   be made or written is an error (false, with ERROR); an unusable one under XDG_DATA_HOME gives way
-///   to HOME's default, with a warning naming both.
+///   be made or written is an error (false, with ERROR); when SDL's can't be used (an unusable
+///   XDG_DATA_HOME), "~/.local/share/tumblewick", the folder the game has always used then, takes its
+///   place, with a warning naming both.
 /// - temporary (cacheDir): --cache-dir, else TUMBLEWICK_CACHE_DIR, else "tumblewick" under
 ///   XDG_CACHE_HOME, else under HOME's ".cache"; made, or logged when it can't be.
 /// - assets (assetDir): as given, else the current folder.

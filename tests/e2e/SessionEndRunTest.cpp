@@ -271,18 +271,23 @@ TEST(SessionEndRun, ADocumentsFolderThatCantBeUsedStopsTheRun) {
     EXPECT_NE(out.find(c.says), std::string::npos) << out;
     EXPECT_NE(out.find("the game does not start"), std::string::npos) << out;
   }
-  // Not named on purpose: an unwritable folder under XDG_DATA_HOME gives way to the home folder's.
+  // Not named on purpose: an unwritable folder under XDG_DATA_HOME gives way to the one the game has
+  // always used in that case, and the progress kept there is the player's.
   std::string out;
-  const std::string home = dir.file("home");
+  const std::string home = dir.file("home"), before = home + "/.local/share/tumblewick";
+  std::filesystem::create_directories(before);
+  std::ofstream(before + "/data.txt") << "language=german,w1_lv1=gold,w1_lv1_score=950,";
   EXPECT_EQ(runGame("--headless --cache-dir '" + dir.file("cache") + "' --run-for 100", &out,
                     "HOME='" + home + "' XDG_DATA_HOME='" + locked + "'"),
             0);
   EXPECT_NE(out.find("warning: the documents folder " + locked + "/Quellmar/Tumblewick (from XDG_DATA_HOME)"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("using " + home + "/.local/share/Quellmar/Tumblewick instead"), std::string::npos)
-      << out;
-  EXPECT_TRUE(std::ifstream(home + "/.local/share/Quellmar/Tumblewick/data.txt").good());
+  EXPECT_NE(out.find("using " + before + " instead"), std::string::npos) << out;
+  EXPECT_EQ(out.find("no file found"), std::string::npos) << out;
+  EXPECT_EQ(setting(before + "/data.txt", "w1_lv1"), "gold") << out;
+  EXPECT_EQ(setting(before + "/data.txt", "language"), "german") << out;
+  EXPECT_FALSE(std::filesystem::exists(home + "/.local/share/Quellmar")) << "progress kept somewhere new";
 }
 
 }  // namespace

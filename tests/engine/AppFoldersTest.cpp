@@ -139,17 +139,30 @@ TEST(AppFolders, ANamedDocumentsFolderThatCantBeUsedIsAnError) {
   }
 }
 
-// Not named on purpose, the folder under XDG_DATA_HOME gives way to the home folder's, and says so.
-TEST(AppFolders, AnUnusableXdgDataHomeFallsBackToTheHomeFolderWithAWarning) {
+// Not named on purpose, a folder SDL's pref path can't give way to the one the game used in that case
+// before, and says so: that folder holds the progress kept then (it had been renamed, which stranded it).
+TEST(AppFolders, WhenSdlsFolderCantBeUsedTheOneUsedBeforeTakesItsPlace) {
   TempDir dir;
   std::ofstream(dir.file("a-file")) << "not a folder";
-  const std::string home = dir.file("home"), file = dir.file("a-file");
+  const std::string file = dir.file("a-file");
   struct Case {
-    const char* xdg;
-    std::string xdgFolder;
-  } cases[] = {{"/dev/null", "/dev/null/Quellmar/Tumblewick"}, {file.c_str(), file + "/Quellmar/Tumblewick"}};
+    const char* what;
+    const char* xdg;        ///< null: unset
+    std::string sdlFolder;  ///< under the case's home, when it starts with no "/"
+  } cases[] = {
+      {"XDG_DATA_HOME a device", "/dev/null", "/dev/null/Quellmar/Tumblewick"},
+      {"XDG_DATA_HOME a file", file.c_str(), file + "/Quellmar/Tumblewick"},
+      {"no XDG_DATA_HOME, a file in the way in HOME", nullptr, ".local/share/Quellmar/Tumblewick"},
+  };
+  int n = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.xdg);
+    SCOPED_TRACE(c.what);
+    const std::string home = dir.file("home" + std::to_string(++n));
+    const std::string sdlFolder = c.sdlFolder.front() == '/' ? c.sdlFolder : home + "/" + c.sdlFolder;
+    if (!c.xdg) {
+      fs::create_directories(home + "/.local/share");
+      std::ofstream(home + "/.local/share/Quellmar") << "not a folder";
+    }
     EnvFor env(Vars{{"TUMBLEWICK_DATA_DIR", nullptr}, {"XDG_DATA_HOME", c.xdg}, {"HOME", home.c_str()}});
     AppOptions o;
     o.cacheDir = dir.file("cache");
@@ -157,10 +170,11 @@ TEST(AppFolders, AnUnusableXdgDataHomeFallsBackToTheHomeFolderWithAWarning) {
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(settleFolders(o, error)) << error;
     const std::string console = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(o.dataDir, home + "/.local/share/Quellmar/Tumblewick");
+    EXPECT_EQ(o.dataDir, home + "/.local/share/tumblewick");
     EXPECT_TRUE(fs::is_directory(o.dataDir));
-    EXPECT_NE(console.find("warning: the documents folder " + c.xdgFolder + " (from XDG_DATA_HOME)"),
-              std::string::npos)
+    EXPECT_NE(
+        console.find("warning: the documents folder " + sdlFolder + (c.xdg ? " (from XDG_DATA_HOME) " : " ")),
+        std::string::npos)
         << console;
     EXPECT_NE(console.find("using " + o.dataDir + " instead"), std::string::npos) << console;
   }
