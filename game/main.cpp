@@ -1,6 +1,9 @@
 // Tumblewick: the program. Parses the command line, opens the engine and hands over to the shell.
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "engine/platform/App.h"
@@ -16,7 +19,9 @@ std::string fromEnv(const char* name, const std::string& fallback) {
   return v && *v ? v : fallback;
 }
 
-// --dump-level W-L: the level as the scene builds it, headless, as JSON on stdout.
+// --dump-level W-L: the level as the scene builds it, headless, as JSON on stdout. A level is the same
+// whatever the player's progress, so the dump reads none: a documents folder of its own stands in for
+// theirs, which need not be there nor be usable.
 int dumpLevel(tw::AppOptions opts, tw::game::Deployment deployment) {
   int world = 0, level = 0;
   char tail = 0;
@@ -29,10 +34,18 @@ int dumpLevel(tw::AppOptions opts, tw::game::Deployment deployment) {
   opts.screenshots.clear();
   opts.scriptFile.clear();
   opts.script.clear();
-  tw::App app(opts);
-  tw::game::Shell shell(app, std::move(deployment));
-  shell.variables.set("language", "english");
-  std::string json = tw::game::dumpLevel(world, level);
+  std::error_code ec;
+  std::string own = (std::filesystem::temp_directory_path(ec) / "tumblewick-dump-XXXXXX").string();
+  const bool ownFolder = !ec && ::mkdtemp(own.data());
+  if (ownFolder) opts.dataDir = own;  // else theirs, which at worst is logged as unusable
+  std::string json;
+  {
+    tw::App app(opts);
+    tw::game::Shell shell(app, std::move(deployment));
+    shell.variables.set("language", "english");
+    json = tw::game::dumpLevel(world, level);
+  }
+  if (ownFolder) std::filesystem::remove_all(own, ec);
   if (json.empty()) return 2;  // the reason is logged
   std::fputs(json.c_str(), stdout);
   return 0;
@@ -54,6 +67,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (!opts.dumpLevel.empty()) return dumpLevel(opts, std::move(deployment));
+
   // Every folder absolute from here on; a documents folder named on purpose must take the settings.
   std::string folderError;
   if (!tw::settleFolders(opts, folderError)) {
@@ -61,8 +76,6 @@ int main(int argc, char** argv) {
                  folderError.c_str());
     return 2;
   }
-
-  if (!opts.dumpLevel.empty()) return dumpLevel(opts, std::move(deployment));
 
   tw::App app(opts);
   if (!app.windowError().empty()) {

@@ -2,10 +2,12 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "tests/support/RunGame.h"
 #include "tests/support/TestApp.h"
 
 namespace tw::test {
@@ -89,6 +91,29 @@ TEST(DumpLevel, PrintsTheLevelAsBuilt) {
   size_t balls = 0;
   for (size_t at = 0; (at = j.find("{\"colour\":\"green\"", at)) != std::string::npos; ++at) ++balls;
   EXPECT_EQ(balls, 5u);
+}
+
+// A level is the same whatever the player's progress: the dump needs no documents folder, and the
+// player's stays as it was (one it can't read is not put aside).
+TEST(DumpLevel, NeedsNoDocumentsFolderAndLeavesThePlayersAlone) {
+  TempDir dir;
+  const std::string player = dir.file("player"), garbled = "w1_lv1=gold,\x01\x02 not settings";
+  std::filesystem::create_directories(player);
+  std::ofstream(player + "/data.txt") << garbled;
+  struct Case {
+    const char* what;
+    std::string folder;
+  } cases[] = {
+      {"a device", "/dev/null"}, {"a folder not there", dir.file("absent")}, {"the player's", player}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameRun r = runGame(dir, "--data-dir '" + c.folder + "' --dump-level 1-1");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\"timeLimit\":45"), std::string::npos) << r.out;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("absent")));
+  EXPECT_EQ(readFile(player + "/data.txt"), garbled);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(player), {}), 1) << "a file was added";
 }
 
 TEST(DumpLevel, RefusesWhatNamesNoLevel) {
