@@ -30,10 +30,10 @@ inline NobodyRun runAsNobody() {
   const ssize_t len = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
   self.resize(len > 0 ? static_cast<std::size_t>(len) : 0);
   char out[] = "/tmp/tumblewick-nobody-XXXXXX";
-  const int fd = ::mkstemp(out);
-  if (self.empty() || fd < 0) {
+  const int fd = self.empty() ? -1 : ::mkstemp(out);
+  if (fd < 0) {
     r.skipped = true;
-    r.output = "can't start a child here";
+    r.output = "can't start a child here (no path to this program, or no file for its output)";
     return r;
   }
   ::close(fd);
