@@ -53,6 +53,10 @@ using CirclePtr = std::shared_ptr<Circle>;
 
 /// Makes a picture from a game name ("menu/x.png") or an absolute path, sized W x H, centred at (x, y).
 ImagePtr newImage(Group* parent, const std::string& name, double w, double h, double x = 0, double y = 0);
+/// Makes a picture from outside (see Image::fromOutside) of exactly FILE: never a game name, never its "@2"
+/// variant, which would be a file nobody checked.
+ImagePtr newOutsideImage(Group* parent, const std::string& file, double w, double h, double x = 0,
+                         double y = 0);
 /// Makes a rectangle W x H centred at (x, y).
 RectPtr newRect(Group* parent, double x, double y, double w, double h);
 /// Makes a circle of RADIUS centred at (x, y).

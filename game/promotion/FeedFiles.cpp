@@ -94,9 +94,8 @@ ImagePtr newDownloadedImage(Group* parent, const std::string& name, double w, do
     logLine("not showing " + why);
     return nullptr;
   }
-  ImagePtr img = newImage(parent, path, w, h, x, y);
+  ImagePtr img = newOutsideImage(parent, path, w, h, x, y);
   img->requested = name;
-  img->fromOutside = true;
   return img;
 }
 

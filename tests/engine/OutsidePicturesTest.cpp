@@ -34,9 +34,7 @@ struct OutsidePictures : ::testing::Test {
   }
   ImagePtr picture(const std::string& name, const std::string& bytes, double w, double h) {
     writeFile(dir.file(name), bytes);
-    ImagePtr img = newImage(root.get(), dir.file(name), w, h, w / 2, h / 2);
-    img->fromOutside = true;
-    return img;
+    return newOutsideImage(root.get(), dir.file(name), w, h, w / 2, h / 2);
   }
   uint32_t at(int x, int y) {
     renderer->draw(*root);

@@ -1,7 +1,9 @@
 #include <filesystem>
 
+#include "engine/io/Assets.h"
 #include "game/promotion/Games.h"
 #include "game/promotion/MoreGames.h"
+#include "game/promotion/Promo.h"
 #include "tests/game/FeedFixture.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/RunGame.h"
@@ -222,6 +224,46 @@ TEST_F(GamePage, APictureReplacedSinceAnEarlierVisitShowsAsItIsNow) {
   runTo(now() + 300);
   screen.draw(app->stage.root());
   EXPECT_TRUE(screen.near(40, 40, 0x1E1EDC)) << std::hex << screen.at(40, 40);
+}
+
+// A display of scale 2 loads the "@2" variant of the game's own pictures; a downloaded file must be the one
+// shown, never an "@2" file beside it that nothing downloaded or checked.
+TEST_F(GamePage, DownloadedPicturesShowByTheirExactNames) {
+  struct HighResolution {
+    bool was = Assets::get().highResolution();
+    HighResolution() { Assets::get().setHighResolution(true); }
+    ~HighResolution() { Assets::get().setHighResolution(was); }
+  } highRes;
+  serveGames(1);
+  servePicture("promo.jpg", "promo.jpg");
+  serveText("games/ads/ads/ads.xml",
+            "<promo><p>" + picUrl("promo.jpg") +
+                "</p><i>https://ios/game</i><o>https://other/game</o><t>other</t></promo>");
+  for (const char* planted : {"image1@2.png", "icon1@2.png", "bg1@2.jpg", "promo@2.jpg"})
+    writeFile(temp(planted), pngOf(8, 8, 0, 255, 0));
+
+  Games& g = page(1);
+  ASSERT_TRUE(settle());
+  const ImagePtr picture = g.picture(), icon = g.icon();
+  const ImagePtr tile = open<game::MoreGames>("more_games").tile(1);
+  vars().set("whatScreen", "menu");
+  GroupPtr promoGroup = newGroup(&app->stage.topLevel());
+  game::promo::start(promoGroup, false, "tumblewick on", 240, 280);
+  ASSERT_TRUE(settle());
+  ImagePtr banner;
+  for (auto& c : promoGroup->children())
+    if (c->name == "promoBanner") banner = std::static_pointer_cast<Image>(c);
+  struct Case {
+    const char* name;
+    ImagePtr shown;
+  };
+  const Case cases[] = {
+      {"bg1.jpg", picture}, {"icon1.png", icon}, {"image1.png", tile}, {"promo.jpg", banner}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.shown) << c.name;
+    EXPECT_EQ(c.shown->path(), temp(c.name));
+    EXPECT_TRUE(c.shown->fromOutside) << c.name;
+  }
 }
 
 TEST_F(GamePage, LeavingBeforeThePicturesArriveShowsNothingAndEndsTheIndicator) {
