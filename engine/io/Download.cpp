@@ -12,16 +12,27 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/OpenUrl.h"
 
 namespace tw {
 
+namespace {
+// Who asked: its callback runs only while the lifetime current at the request lives.
+struct Caller : Cancellable {
+  void cancelNow() override { gone = true; }
+  Owner owner;
+  bool gone = false;
+};
+}  // namespace
+
 struct Downloads::Transfer {
   int id = 0;
   std::string url, file, part;
   Callback callback;
+  std::shared_ptr<Caller> caller = std::make_shared<Caller>();
   DownloadLimits limits;
   DownloadCheck check;
   CURL* easy = nullptr;
@@ -117,6 +128,8 @@ int Downloads::request(const std::string& url, const std::string& file, Callback
   t->callback = std::move(callback);
   t->limits = limits;
   t->check = std::move(check);
+  t->caller->owner = Owner::now();
+  if (auto life = t->caller->owner.lock()) life->join(t->caller);
   trace("download").str("op", "request").str("url", url).str("file", file);
   removeStaleParts(file);
   if (!isWebAddress(url)) {
@@ -224,6 +237,8 @@ void Downloads::poll() {
   --polling_;
   for (auto& [t, ev] : done) {
     trace("download").str("op", "complete").str("url", ev.url).boolean("isError", ev.isError);
+    if (t->caller->gone) continue;
+    Lifetime::Use owner(t->caller->owner.lock());
     if (t->callback) t->callback(ev);
   }
 }

@@ -52,9 +52,10 @@ class Downloads {
   ~Downloads();
   Downloads(const Downloads&) = delete;
 
-  /// Starts a GET of URL into FILE; CALLBACK runs from a later poll(). A refused address completes as
-  /// a failure at the next poll, and so does a body that CHECK (when given) refuses. Returns the
-  /// request's id.
+  /// Starts a GET of URL into FILE; CALLBACK runs from a later poll(), with the lifetime that is current
+  /// now current again, and never once that lifetime has ended (the screen that asked has left; the file
+  /// still lands). A refused address completes as a failure at the next poll, and so does a body that
+  /// CHECK (when given) refuses. Returns the request's id.
   int request(const std::string& url, const std::string& file, Callback callback,
               DownloadLimits limits = DownloadLimits::feed(), DownloadCheck check = nullptr);
   /// Moves the transfers on and runs the callbacks of those that ended. Never waits.

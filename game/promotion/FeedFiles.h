@@ -43,8 +43,4 @@ void downloadFeed(const std::string& path, const std::string& name, FeedAccept a
 /// no picture (null) and one log line.
 ImagePtr newDownloadedImage(Group* parent, const std::string& name, double w, double h, double x, double y);
 
-/// A screen's life token: callbacks hold it weakly and do nothing once the screen is gone.
-using Life = std::shared_ptr<int>;
-using LifeWeak = std::weak_ptr<int>;
-
 }  // namespace tw::game::feed

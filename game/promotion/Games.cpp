@@ -62,13 +62,10 @@ GroupPtr Games::create() {
     pictureStep(true);
     iconStep(true);
   } else if (entry_) {
-    feed::LifeWeak life = life_;
-    feed::downloadPicture(child(2), pictureName(game_), [this, life](const DownloadEvent& e) {
-      if (life.lock()) pictureStep(!e.isError);
-    });
-    feed::downloadPicture(child(3), iconName(game_), [this, life](const DownloadEvent& e) {
-      if (life.lock()) iconStep(!e.isError);
-    });
+    feed::downloadPicture(child(2), pictureName(game_),
+                          [this](const DownloadEvent& e) { pictureStep(!e.isError); });
+    feed::downloadPicture(child(3), iconName(game_),
+                          [this](const DownloadEvent& e) { iconStep(!e.isError); });
   } else {
     // Nothing to show: the layer comes up so that its back button leads out.
     pictureStep(false);
@@ -119,7 +116,6 @@ bool Games::onPicture(const TouchEvent& e) {
 }
 
 void Games::clean() {
-  life_.reset();
   if (!Shell::find()) return;
   if (download_) download_->onTouch = nullptr;
   if (back_) back_->onTouch = nullptr;

@@ -37,7 +37,6 @@ class Games : public Scene {
   bool onPicture(const TouchEvent& e);
   std::string child(size_t n) const;
 
-  feed::Life life_ = std::make_shared<int>(0);
   std::shared_ptr<const XmlElement> feed_;
   const XmlElement* entry_ = nullptr;
   int game_ = 0;

@@ -72,11 +72,9 @@ bool MoreGames::isGamesFeed(const XmlElement& root, std::string& why) {
 }
 
 void MoreGames::requestFeed() {
-  feed::LifeWeak life = life_;
-  feed::downloadFeed(feed::kGamesPath, "games.xml", isGamesFeed,
-                     [this, life](const DownloadEvent&, std::shared_ptr<const XmlElement> root) {
-                       if (life.lock()) onFeed(std::move(root));
-                     });
+  feed::downloadFeed(
+      feed::kGamesPath, "games.xml", isGamesFeed,
+      [this](const DownloadEvent&, std::shared_ptr<const XmlElement> root) { onFeed(std::move(root)); });
 }
 
 void MoreGames::onFeed(std::shared_ptr<const XmlElement> root) {
@@ -90,12 +88,9 @@ void MoreGames::onFeed(std::shared_ptr<const XmlElement> root) {
   layOut(*root, false);
   lastThumbnail_ = std::min(games_, kMaxTiles);
   if (lastThumbnail_ == 0) setBusy(sh.app, false);
-  feed::LifeWeak life = life_;
   for (int i = 1; i <= lastThumbnail_; ++i) {
     const std::string url = root->children[i - 1].childValue(1);
-    feed::downloadPicture(url, thumbnailName(i), [this, life, i](const DownloadEvent& ev) {
-      if (life.lock()) onThumbnail(i, ev);
-    });
+    feed::downloadPicture(url, thumbnailName(i), [this, i](const DownloadEvent& ev) { onThumbnail(i, ev); });
   }
 }
 
@@ -194,7 +189,6 @@ void MoreGames::moveClouds() {
 }
 
 void MoreGames::clean() {
-  life_.reset();
   if (!Shell::find()) return;  // the app is going down with everything the screen made
   Shell& sh = Shell::get();
   sh.app.enterFrame.remove(frameListener_);

@@ -61,7 +61,6 @@ class MoreGames : public Scene {
   void onBackgroundTouch(const TouchEvent& e);
   void moveClouds();
 
-  feed::Life life_ = std::make_shared<int>(0);
   GroupPtr group_, strip_;
   ObjectPtr background_, back_;
   ObjectPtr clouds_[2];

@@ -19,19 +19,10 @@ struct Call {
   std::string values[4];
 };
 
-// The menu is still up: it says so, and the group still hangs from the stage.
-bool menuStillShown(const Group& g) {
-  Shell& sh = Shell::get();
-  if (sh.variables.str("whatScreen") != "menu" || g.removed()) return false;
-  const Group* top = &sh.app.stage.root();
-  for (const Group* p = g.parent(); p; p = p->parent())
-    if (p == top) return true;
-  return false;
-}
-
+// The downloads' callbacks never outlive the menu that asked; "menu" is the banner's own condition.
 void show(const Call& c) {
   auto group = c.group.lock();
-  if (!group || !menuStillShown(*group)) {
+  if (!group || group->removed() || Shell::get().variables.str("whatScreen") != "menu") {
     logLine("promo: the main menu was left before the banner came");
     return;
   }

@@ -7,9 +7,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
+#include "engine/core/Lifetime.h"
 #include "engine/io/Download.h"
 #include "tests/support/FeedServer.h"
 #include "tests/support/TestApp.h"
@@ -153,6 +155,49 @@ TEST_F(Downloading, PartsLeftByAKilledRunGoWhenTheirNameIsNextAskedFor) {
   auto left = leftovers();
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"other.part3", "out.part", "out.part2", "out.partial"}));
+}
+
+// A download outlives the screen that asked for it (its file still lands) but its callback, and what that
+// callback asked for in turn, never runs once the screen's lifetime has ended.
+TEST_F(Downloading, CallbacksRunUnderTheirAskersLifetimeAndNeverAfterItEnded) {
+  auto pollUntil = [](const std::function<bool()>& done) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+      Downloads::get().poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  };
+  struct Case {
+    const char* what;
+    bool endsBeforeFirst, endsBeforeSecond;
+  };
+  for (const Case& c :
+       {Case{"a screen that stays", false, false}, Case{"a screen that left at once", true, true},
+        Case{"a screen that left between the two", false, true}}) {
+    fs::remove(dest.file("first"));
+    fs::remove(dest.file("second"));
+    auto life = Lifetime::make();
+    int heard = 0;
+    std::shared_ptr<Lifetime> during;
+    {
+      Lifetime::Use in(life);
+      Downloads::get().request(server->url("/feed.xml"), dest.file("first"), [&](const DownloadEvent&) {
+        ++heard;
+        during = Lifetime::current();
+        Downloads::get().request(server->url("/feed.xml"), dest.file("second"),
+                                 [&](const DownloadEvent&) { ++heard; });
+      });
+    }
+    if (c.endsBeforeFirst) life->end();
+    pollUntil([&] { return heard > 0 || Downloads::get().pending() == 0; });
+    if (c.endsBeforeSecond) life->end();
+    pollUntil([] { return Downloads::get().pending() == 0; });
+    if (!c.endsBeforeFirst) {
+      EXPECT_EQ(during, life) << c.what;
+    }
+    EXPECT_EQ(heard, c.endsBeforeFirst ? 0 : c.endsBeforeSecond ? 1 : 2) << c.what;
+    EXPECT_EQ(slurp(dest.file("first")), "<games><game><a>1</a></game></games>") << c.what;
+  }
 }
 
 TEST_F(Downloading, UpToThreeRedirectsToHttpAreFollowed) {

@@ -95,6 +95,19 @@ TEST_F(PromoBanner, NoBannerWhenAnythingFails) {
          t.start();
          t.vars().set("whatScreen", "worlds");
        }},
+      {"the screen that asked left before the feed came",
+       [](PromoBanner& t) {
+         t.serveFeed("other");
+         t.start();
+         t.open<Blank>("blank");
+       }},
+      {"the screen that asked left before the picture came",
+       [](PromoBanner& t) {
+         t.serveFeed("other");
+         t.start();
+         ASSERT_TRUE(t.pumpUntil([&] { return t.count({"\"op\":\"complete\"", "ads.xml"}) > 0; }));
+         t.open<Blank>("blank");
+       }},
       {"the group was removed",
        [](PromoBanner& t) {
          t.serveFeed("other");
