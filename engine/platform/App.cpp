@@ -56,7 +56,8 @@ App::App(AppOptions opts) : opts_(std::move(opts)) {
   // The device opens beside the first frame: a missing sound card takes a tenth of a second to give up.
   audio_ = window_ ? makeDeviceAudio(Assets::get().dir()) : makeSilentAudio(Assets::get().dir());
 
-  stage.setSceneView(scenes.viewPtr(), [this](const TouchEvent& e) { return scenes.dispatchTouch(e); });
+  stage.setSceneView(scenes.viewPtr(),
+                     [this](const TouchEvent& e) { return scenes.dispatchTouch(e, touchNumber_); });
   shots_ = opts_.screenshots;
   // parseCommandLine has read and checked the script; an app built in code may name only the file.
   script_ = opts_.script;
@@ -93,8 +94,16 @@ bool App::touchEvent(TouchEvent::Phase phase, double x, double y, int clicks) {
     touchStartX_ = x;
     touchStartY_ = y;
     // The second press of a double click belongs where the first began: what came since hears nothing.
-    carriedOn = clicks >= 2 && touchArrivals_ < Lifetime::arrivals();
-    if (clicks < 2) touchArrivals_ = Lifetime::arrivals();
+    const bool carries = clicks >= 2;
+    if (carries && touchOnAlert_ && !alerts.showing()) {
+      lastPhase_ = phase;
+      return true;  // the alert its first press closed has gone: there is nothing of its own left
+    }
+    carriedOn = carries && touchArrivals_ < Lifetime::arrivals();
+    if (!carries) {
+      touchArrivals_ = Lifetime::arrivals();
+      ++touchNumber_;
+    }
     touchOnAlert_ = alerts.showing();
   } else if (lastPhase_ == TouchEvent::Phase::Ended) {
     return false;  // a move or an end with no touch going on

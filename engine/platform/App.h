@@ -82,7 +82,8 @@ class App {
   /// A touch belongs to what was there when it began: its later phases reach no screen, pop-up, alert or
   /// screen-wide listener that arrived after that. CLICKS is the mouse's count of quick presses: a press
   /// of 2 or more carries on the touch of the first, and so never begins on a screen that came after
-  /// that; such a press that finds nothing of its own counts as taken (it is nobody's tilt).
+  /// that, nor beneath an alert or pop-up that the first began on and that has gone since; such a press
+  /// that finds nothing of its own counts as taken (it is nobody's tilt).
   bool touchEvent(TouchEvent::Phase phase, double x, double y, int clicks = 1);
   void keyEvent(const std::string& key, bool down);
   void sendAccelerometer(double gx, double gy, double gz);
@@ -129,6 +130,7 @@ class App {
   TouchEvent::Phase lastPhase_ = TouchEvent::Phase::Ended;
   double touchStartX_ = 0, touchStartY_ = 0;
   uint64_t touchArrivals_ = 0;  ///< arrivals counted when the touch going on (or the last) began
+  uint64_t touchNumber_ = 0;    ///< counts touches: a double click's later presses carry on its first
   bool touchOnAlert_ = false;   ///< it began while an alert was up
 };
 

@@ -180,22 +180,42 @@ void SceneManager::shutdown() {
   if (Lifetime::ambient() == currentLife_) Lifetime::setAmbient(nullptr);
 }
 
-bool SceneManager::dispatchTouch(const TouchEvent& ev) {
-  if (!((view_->isVisible && view_->alpha > 0) || view_->isHitTestable)) return false;
+bool SceneManager::dispatchTouch(const TouchEvent& ev, uint64_t touch) {
+  const bool begins = touch != touch_ && ev.phase == TouchEvent::Phase::Began;
+  if (touch != touch_) {
+    touch_ = touch;
+    // First heard after its press: it began on something above the view, and none of it is the view's.
+    touchOwner_ = begins ? TouchOwner::Beneath : TouchOwner::Elsewhere;
+    touchPopUp_.reset();
+  }
+  if (touchOwner_ == TouchOwner::Elsewhere) return false;
+  // The rest of a pop-up's touch is its own: it may end beside the pop-up's controls, or after it has gone,
+  // but never on what lies beneath.
+  const bool popUpsOwn = touchOwner_ == TouchOwner::PopUp;
+  if (!((view_->isVisible && view_->alpha > 0) || view_->isHitTestable)) return popUpsOwn;
   auto kids = view_->children();  // a listener may change the list
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     if (*it == leaving_) continue;  // only a picture
+    const bool popUp = *it == overlayGroup_;
+    if (popUpsOwn && !(popUp && overlayLife_ == touchPopUp_.lock())) continue;
+    if (!begins && !popUpsOwn && popUp) continue;  // began beneath: the pop-up's controls hear none of it
     std::optional<Lifetime::Use> in;
-    std::shared_ptr<Lifetime> life = *it == overlayGroup_   ? overlayLife_
+    std::shared_ptr<Lifetime> life = popUp                  ? overlayLife_
                                      : *it == currentGroup_ ? currentLife_
                                                             : nullptr;  // a group put there by hand
     if (life) {
       if (life->arrival() > ev.arrivalsAtStart || life->ended()) continue;  // not there when it began
       in.emplace(life);
     }
-    if (dispatchTouchTo(**it, ev)) return true;
+    if (dispatchTouchTo(**it, ev)) {
+      if (begins && popUp) {
+        touchOwner_ = TouchOwner::PopUp;
+        touchPopUp_ = overlayLife_;
+      }
+      return true;
+    }
   }
-  return false;
+  return popUpsOwn;
 }
 
 }  // namespace tw

@@ -69,12 +69,13 @@ class SceneManager {
   void shutdown();
 
   /// Sends a touch to the view, topmost first: the pop-up, then the screen beneath, each with its lifetime
-  /// current. A screen that arrived after the touch began, or that is leaving, hears none of it. True when
-  /// a listener stopped it.
-  bool dispatchTouch(const TouchEvent& ev);
-  /// The lifetime of the current screen's visit; null before the first screen.
-  const std::shared_ptr<Lifetime>& currentLifetime() const { return currentLife_; }
-  const std::shared_ptr<Lifetime>& overlayLifetime() const { return overlayLife_; }
+  /// current. A screen that arrived after the touch began, or that is leaving, hears none of it. A pop-up
+  /// owns the touches it stops as they begin: the rest of such a touch reaches that pop-up alone (nothing
+  /// once it has gone) and counts as taken; a touch that began elsewhere never reaches the pop-up, and one
+  /// whose press something above the view took never reaches the view. TOUCH tells the touches apart: a
+  /// new number is a new touch, and the presses of one double click share the first one's. True when a
+  /// listener stopped it.
+  bool dispatchTouch(const TouchEvent& ev, uint64_t touch);
 
  private:
   void finishTransition();
@@ -102,6 +103,11 @@ class SceneManager {
   GroupPtr overlayGroup_;
   std::string overlayName_;
   std::optional<std::string> pendingOverlay_;  ///< "" asks to hide
+  /// Where the touch going on began: on the screen (or nothing), on a pop-up's control, or above the view.
+  enum class TouchOwner { Beneath, PopUp, Elsewhere };
+  uint64_t touch_ = 0;  ///< the touch going on (or the last)
+  TouchOwner touchOwner_ = TouchOwner::Beneath;
+  std::weak_ptr<Lifetime> touchPopUp_;  ///< the pop-up's visit it began on
 };
 
 }  // namespace tw

@@ -341,8 +341,9 @@ struct Recorder : Scene {
   std::vector<std::string>* log;
   std::string name, pressTo;
   int listener = 0;
-  Recorder(std::vector<std::string>* l, std::string n, std::string to = "")
-      : log(l), name(std::move(n)), pressTo(std::move(to)) {}
+  double width = 480;  ///< of the control, from the left edge
+  Recorder(std::vector<std::string>* l, std::string n, std::string to = "", double w = 480)
+      : log(l), name(std::move(n)), pressTo(std::move(to)), width(w) {}
   static const char* phase(const TouchEvent& e) {
     return e.phase == TouchEvent::Phase::Began   ? "began"
            : e.phase == TouchEvent::Phase::Moved ? "moved"
@@ -350,7 +351,7 @@ struct Recorder : Scene {
   }
   GroupPtr create() override {
     auto g = newGroup();
-    newRect(g.get(), 240, 160, 480, 320)->onTouch = [this](const TouchEvent& e) {
+    newRect(g.get(), width / 2, 160, width, 320)->onTouch = [this](const TouchEvent& e) {
       log->push_back(name + " " + phase(e));
       if (!pressTo.empty() && e.phase == TouchEvent::Phase::Began) App::current().scenes.changeScene(pressTo);
       return true;
@@ -370,8 +371,18 @@ TEST_F(SceneTouchTest, ATouchBelongsToTheScreensThatWereThereWhenItBegan) {
     std::function<void(SceneTouchTest&)> run;
     Log heard;
   };
-  auto touch = [](Phase p, int clicks = 1) {
-    return [p, clicks](SceneTouchTest& f) { f.app->touchEvent(p, 240, 160, clicks); };
+  auto touch = [](Phase p, int clicks = 1, double x = 240) {
+    return [p, clicks, x](SceneTouchTest& f) { f.app->touchEvent(p, x, 160, clicks); };
+  };
+  auto show = [](const char* popUp) {
+    return [popUp](SceneTouchTest& f) {
+      f.app->scenes.showOverlay(popUp);
+      f.app->step();
+    };
+  };
+  auto hide = [](SceneTouchTest& f) {
+    f.app->scenes.hideOverlay();
+    f.app->step();
   };
   auto to = [](const char* name) {
     return [name](SceneTouchTest& f) {
@@ -399,26 +410,42 @@ TEST_F(SceneTouchTest, ATouchBelongsToTheScreensThatWereThereWhenItBegan) {
        steps({to("p"), to("q"), touch(Phase::Began), tick, touch(Phase::Moved), touch(Phase::Ended)}),
        {"q began", "q wide began", "q moved", "q wide moved", "q ended", "q wide ended"}},
       {"a pop-up shown during it: the rest goes to the screen beneath",
-       steps({to("p"), touch(Phase::Began),
-              [](SceneTouchTest& f) {
-                f.app->scenes.showOverlay("pop");
-                f.app->step();
-              },
-              touch(Phase::Ended)}),
+       steps({to("p"), touch(Phase::Began), show("pop"), touch(Phase::Ended)}),
        {"p began", "p wide began", "p ended", "p wide ended"}},
-      {"begun on a pop-up that goes: the screen beneath was there too",
-       steps({to("p"),
+      {"begun on a pop-up that goes: the rest is the pop-up's, never the screen's beneath",
+       steps({to("p"), show("pop"), touch(Phase::Began), hide, touch(Phase::Ended)}),
+       {"pop began", "p wide began", "pop wide began", "p wide ended"}},
+      {"begun on a pop-up's control, ended beside it: the screen beneath hears none of it",
+       steps({to("p"), show("half"), touch(Phase::Began, 1, 100), touch(Phase::Moved, 1, 400),
+              touch(Phase::Ended, 1, 400)}),
+       {"half began", "p wide began", "half wide began", "p wide moved", "half wide moved", "p wide ended",
+        "half wide ended"}},
+      {"begun beside a pop-up's control, ended on it: the pop-up hears none of it",
+       steps({to("p"), show("half"), touch(Phase::Began, 1, 400), touch(Phase::Moved, 1, 100),
+              touch(Phase::Ended, 1, 100)}),
+       {"p began", "p wide began", "half wide began", "p moved", "p wide moved", "half wide moved", "p ended",
+        "p wide ended", "half wide ended"}},
+      {"begun on a loose object above the screens: their controls hear none of it",
+       steps({to("p"), show("pop"),
               [](SceneTouchTest& f) {
-                f.app->scenes.showOverlay("pop");
-                f.app->step();
+                newRect(&f.app->stage.topLevel(), 50, 160, 100, 320)->onTouch = [&f](const TouchEvent& e) {
+                  f.log.push_back(std::string("loose ") + Recorder::phase(e));
+                  return true;
+                };
               },
-              touch(Phase::Began),
-              [](SceneTouchTest& f) {
-                f.app->scenes.hideOverlay();
-                f.app->step();
-              },
+              touch(Phase::Began, 1, 60), touch(Phase::Moved, 1, 300), touch(Phase::Ended, 1, 300)}),
+       {"loose began", "p wide began", "pop wide began", "p wide moved", "pop wide moved", "p wide ended",
+        "pop wide ended"}},
+      {"the second press of a double click whose first closed its pop-up",
+       steps({to("p"), show("pop"), touch(Phase::Began), touch(Phase::Ended), hide, touch(Phase::Began, 2),
               touch(Phase::Ended)}),
-       {"pop began", "p wide began", "pop wide began", "p ended", "p wide ended"}},
+       {"pop began", "p wide began", "pop wide began", "pop ended", "p wide ended", "pop wide ended",
+        "p wide began", "p wide ended"}},
+      {"a double click on a pop-up that stays",
+       steps({to("p"), show("pop"), touch(Phase::Began), touch(Phase::Ended), touch(Phase::Began, 2),
+              touch(Phase::Ended)}),
+       {"pop began", "p wide began", "pop wide began", "pop ended", "p wide ended", "pop wide ended",
+        "pop began", "p wide began", "pop wide began", "pop ended", "p wide ended", "pop wide ended"}},
       {"the second press of a double click after its first changed the screen",
        steps({to("go"), touch(Phase::Began), tick, touch(Phase::Ended), touch(Phase::Began, 2), tick,
               touch(Phase::Ended)}),
@@ -438,6 +465,7 @@ TEST_F(SceneTouchTest, ATouchBelongsToTheScreensThatWereThereWhenItBegan) {
     for (const char* n : {"p", "q", "pop"})
       app->scenes.registerScene(n, [this, n] { return std::make_unique<Recorder>(&log, n); });
     app->scenes.registerScene("go", [this] { return std::make_unique<Recorder>(&log, "go", "q"); });
+    app->scenes.registerScene("half", [this] { return std::make_unique<Recorder>(&log, "half", "", 240); });
     c.run(*this);
     EXPECT_EQ(log, c.heard) << c.what;
   }
