@@ -51,7 +51,11 @@ void Alerts::show(const std::string& title, const std::string& message, std::vec
             " for Escape: Escape does nothing there");
     escape.index = 0;
   }
-  queue_.push_back({title, message, std::move(buttons), escape.index, std::move(callback), Owner::now()});
+  auto answer = std::make_shared<Answer>();
+  answer->callback = std::move(callback);
+  Owner owner = Owner::now();
+  if (auto life = owner.lock()) life->join(answer);
+  queue_.push_back({title, message, std::move(buttons), escape.index, std::move(answer), std::move(owner)});
   if (queue_.size() == 1) {
     present();
   } else {
@@ -138,8 +142,11 @@ bool Alerts::press(int index) {
   box_.reset();
   centres_.clear();
   if (!queue_.empty()) present();
-  Lifetime::Use owner(done.owner.lock());
-  if (done.callback) done.callback(index);
+  if (done.answer->callback) {
+    Lifetime::Use owner(done.owner.lock());
+    auto callback = std::move(done.answer->callback);  // once
+    callback(index);
+  }
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ namespace tw {
 /// none of its buttons. Enter presses the first button; Escape the one named where the alert is made, the
 /// answer that changes nothing. The callback runs once, on the game's thread, after the alert has gone,
 /// with the lifetime current that was current when the alert was asked for; it may show another alert.
+///
+/// A callback belongs to that lifetime (a screen's visit): once it has ended the callback is dropped and
+/// never runs, even though the alert stays up until it is answered. So a callback may use the objects of
+/// the screen that showed the alert; one that must outlive its screen is asked for under
+/// Lifetime::Outliving and then touches nothing of the screen's.
 class Alerts {
  public:
   /// Gets the 1-based index of the pressed button.
@@ -34,7 +40,7 @@ class Alerts {
 
   /// Shows an alert, or queues it behind the one that is up. Buttons beyond three are dropped and an
   /// empty list gets "OK" (both logged); an ESCAPE that names no button leaves Escape doing nothing
-  /// (logged).
+  /// (logged). CALLBACK joins the current lifetime and goes with it.
   void show(const std::string& title, const std::string& message, std::vector<std::string> buttons,
             EscapeButton escape, Callback callback = nullptr);
   /// Presses button INDEX (1-based) of the alert that is up; false when none is up or no such button.
@@ -52,11 +58,16 @@ class Alerts {
   bool buttonCentre(int index, double& x, double& y) const;
 
  private:
+  /// A callback as a lifetime holds it: ending the lifetime drops it.
+  struct Answer : Cancellable {
+    void cancelNow() override { callback = nullptr; }
+    Callback callback;
+  };
   struct Pending {
     std::string title, message;
     std::vector<std::string> buttons;
     int escape = 0;
-    Callback callback;
+    std::shared_ptr<Answer> answer;
     Owner owner;
   };
   void present();

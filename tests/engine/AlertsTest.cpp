@@ -1,8 +1,11 @@
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
 #include "engine/platform/Alerts.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/support/TestApp.h"
 
 namespace tw::test {
@@ -95,6 +98,85 @@ TEST_F(AlertsTest, TouchesBelowAnAlertReachNothing) {
   app->touchEvent(TouchEvent::Phase::Began, 20, 20);
   EXPECT_EQ(below, 1);
   EXPECT_EQ(screenWide, 1);
+}
+
+// The first click of a double click on a button closes the alert; its second press reaches nothing: not
+// what lay beneath, nor an alert that the first press brought up. A click after it is a new touch.
+TEST_F(AlertsTest, TheSecondPressOfADoubleClickOnAButtonReachesNothingNew) {
+  struct Case {
+    const char* what;
+    bool next;  // the callback shows another alert
+  };
+  for (Case c : {Case{"nothing comes next", false}, Case{"the callback shows the next alert", true}}) {
+    app = std::make_unique<App>(headlessOptions(dir));
+    pressed.clear();
+    int below = 0, screenWide = 0;
+    auto hit = newRect(&app->scenes.view(), 240, 160, 480, 320);
+    hit->onTouch = [&](const TouchEvent& e) { return below += e.phase == TouchEvent::Phase::Began, true; };
+    app->touch.add([&](const TouchEvent& e) { screenWide += e.phase == TouchEvent::Phase::Began; });
+    app->alerts.show("First", "", {"OK"}, Alerts::EscapeButton{1}, [&](int i) {
+      pressed.push_back("first:" + std::to_string(i));
+      if (c.next) app->alerts.show("Next", "", {"OK"}, Alerts::EscapeButton{1}, record("next"));
+    });
+    double x, y;
+    ASSERT_TRUE(app->alerts.buttonCentre(1, x, y));
+    app->touchEvent(TouchEvent::Phase::Began, x, y);
+    app->touchEvent(TouchEvent::Phase::Ended, x, y);
+    EXPECT_TRUE(app->touchEvent(TouchEvent::Phase::Began, x, y, 2)) << c.what << ": nobody's tilt either";
+    app->touchEvent(TouchEvent::Phase::Ended, x, y);
+    EXPECT_EQ(below, 0) << c.what;
+    EXPECT_EQ(screenWide, 0) << c.what;
+    EXPECT_EQ(pressed, std::vector<std::string>{"first:1"}) << c.what;
+    EXPECT_EQ(app->alerts.showing(), c.next) << c.what;
+    app->touchEvent(TouchEvent::Phase::Began, x, y);
+    app->touchEvent(TouchEvent::Phase::Ended, x, y);
+    EXPECT_EQ(below, c.next ? 0 : 1) << c.what;
+    EXPECT_EQ(pressed.size(), c.next ? 2u : 1u) << c.what << ": a new click presses the next alert";
+  }
+}
+
+// A screen that asks for an alert as it is built, its callback holding a piece of the screen.
+struct Asking : Scene {
+  std::function<void()> ask;
+  explicit Asking(std::function<void()> a) : ask(std::move(a)) {}
+  GroupPtr create() override {
+    ask();
+    return newGroup();
+  }
+};
+
+// An alert's callback belongs to the screen that asked for it: once that screen has gone the callback
+// never runs and lets go of what it held, unless it was made to outlive the screen.
+TEST_F(AlertsTest, ACallbackGoesWithTheScreenThatAskedForIt) {
+  struct Case {
+    const char* what;
+    bool outliving, leave, runs;
+  };
+  for (Case c :
+       {Case{"its screen is still up", false, false, true}, Case{"its screen has gone", false, true, false},
+        Case{"made to outlive its screen", true, true, true}}) {
+    app = std::make_unique<App>(headlessOptions(dir));
+    auto held = std::make_shared<int>(0);
+    bool ran = false;
+    app->scenes.registerScene("asks", [&] {
+      return std::make_unique<Asking>([&] {
+        std::optional<Lifetime::Outliving> outlives;
+        if (c.outliving) outlives.emplace();
+        app->alerts.show("Ask", "", {"OK"}, Alerts::EscapeButton{1}, [&ran, held](int) { ran = true; });
+      });
+    });
+    app->scenes.registerScene("other", [] { return std::make_unique<Asking>([] {}); });
+    app->scenes.changeScene("asks");
+    app->step();
+    if (c.leave) {
+      app->scenes.changeScene("other");
+      app->step();
+    }
+    EXPECT_EQ(held.use_count(), c.runs ? 2 : 1) << c.what;
+    ASSERT_TRUE(app->alerts.press(1)) << c.what << ": the alert stays up until it is answered";
+    EXPECT_EQ(ran, c.runs) << c.what;
+    EXPECT_EQ(held.use_count(), 1) << c.what << ": a callback runs once";
+  }
 }
 
 TEST_F(AlertsTest, BadButtonListsAreMadeUsable) {
