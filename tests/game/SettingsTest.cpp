@@ -1,3 +1,4 @@
+#include "engine/core/Utf8.h"
 #include "tests/game/SettingsFixture.h"
 
 namespace tw::game {
@@ -90,6 +91,36 @@ TEST(VariablesTest, SetRefusesWhatTheFileCantCarry) {
   Variables v;
   EXPECT_TRUE(v.set("whatMusic", ""));
   EXPECT_TRUE(v.set("w1_lv1_score", 1700));
+}
+
+// The log line quotes the first 40 bytes of what was refused, cut between characters: the line stays UTF-8.
+TEST(VariablesTest, ARefusedTextIsQuotedInWholeCharacters) {
+  // HEAD, N times PIECE, then TAIL (built piecewise: GCC 12 warns falsely on "literal" + string chains).
+  auto text = [](std::string_view head, std::string_view piece, int n, std::string_view tail) {
+    std::string out(head);
+    for (int i = 0; i < n; ++i) out += piece;
+    out += tail;
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::string key, value, quoted;  // QUOTED: the cut the line shows
+  };
+  const std::string_view zet = "\xC5\xBC", euro = "\xE2\x82\xAC", die = "\xF0\x9F\x8E\xB2";
+  const Case cases[] = {
+      {"a value of two-byte letters", "language", text("a", zet, 30, "="), text("a", zet, 19, "...")},
+      {"a value of three-byte signs", "language", text("", euro, 20, ","), text("", euro, 13, "...")},
+      {"a value of four-byte signs", "language", text("ab", die, 12, "="), text("ab", die, 9, "...")},
+      {"a key", text("k", zet, 30, "="), "english", text("k", zet, 19, "...")},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    Variables v;
+    EXPECT_FALSE(v.set(c.key, c.value)) << c.what;
+    const std::string line = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(utf8::valid(line)) << c.what << ": " << line;
+    EXPECT_NE(line.find(text("\"", c.quoted, 1, "\"")), std::string::npos) << c.what << ": " << line;
+  }
 }
 
 TEST(ReadNumberTest, ReadsDecimalNumbersAsWholeNumbers) {
