@@ -172,7 +172,7 @@ TEST_F(TextPlaces, WorldCarouselWithEachWorldInFront) {
             if (k != w && t.parent() == worlds->card(k).get()) return false;
           return true;
         };
-        if (w < game::Worlds::kWorlds) checkTexts("world " + std::to_string(w) + " in front");
+        checkTexts("world " + std::to_string(w) + " in front");
       }
     });
   }
