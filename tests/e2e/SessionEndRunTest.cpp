@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "tests/support/RunGame.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/Unprivileged.h"
+#include "tests/support/XServer.h"
 
 namespace tw::test {
 namespace {
@@ -159,39 +159,6 @@ TEST(SessionEndRun, ASignalIgnoredFromTheStartStaysIgnored) {
     EXPECT_EQ(game.wait(60000), 0) << readFile(dir.file("out.txt"));
   }
 }
-
-/// An X server of the test's own, on a display it picks (-displayfd), reached only through its socket.
-class PrivateXServer {
- public:
-  PrivateXServer() {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) return;
-    server_ =
-        std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]),
-                                                         "-screen", "0", "640x480x24", "-nolisten", "tcp"},
-                                ChildStart{.keepFd = fds[1]});
-    ::close(fds[1]);
-    pollfd p{fds[0], POLLIN, 0};
-    std::string number;
-    char ch;
-    while (::poll(&p, 1, 10000) == 1 && ::read(fds[0], &ch, 1) == 1 && ch != '\n') number += ch;
-    ::close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
-  }
-  ~PrivateXServer() { end(); }
-  const std::string& display() const { return display_; }
-  /// Ends the server as a system shutdown would: SIGTERM lets it take away its socket and lock file,
-  /// and its clients lose the connection all the same.
-  void end() {
-    if (!server_) return;
-    server_->signal(SIGTERM);
-    server_->wait(10000);
-  }
-
- private:
-  std::unique_ptr<Child> server_;
-  std::string display_;
-};
 
 // Losing the X server under the window made Xlib end the process ("X connection to :N broken") with no
 // save: the language just chosen was gone. Now the exit event comes first and the settings are written.
