@@ -83,10 +83,10 @@ TEST_P(DoubleClick, ItsSecondPressStaysOnTheScreenOfItsFirst) {
   Child game({TW_BINARY, "--data-dir", dir.file("data"), "--cache-dir", dir.file("cache"), "--config",
               dir.file("deployment.ini"), "--window", "960x640", "--start", c.start, "--world", "1",
               "--run-for", "600000", "--trace", traceFile},
-             {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
-              "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=dummy",
-              "SDL_MOUSE_DOUBLE_CLICK_TIME=" + std::to_string(kDoubleClickMs)},
-             log);
+             {.env = {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
+                      "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=dummy",
+                      "SDL_MOUSE_DOUBLE_CLICK_TIME=" + std::to_string(kDoubleClickMs)},
+              .out = log});
   const std::string xdoLog = dir.file("xdotool.txt");
   auto xdotool = [&](const std::string& args) {
     return std::system(
