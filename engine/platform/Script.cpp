@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/io/TextFile.h"
 
 namespace tw {
@@ -59,23 +60,6 @@ const std::map<std::string, Verb>& verbs() {
                                                      {"exit", {0, 0, 0}},
                                                      {"screenshot", {1, 0, 0}}};
   return kVerbs;
-}
-
-// The script's own bytes as a message can carry them: a NUL would end the message, other control
-// bytes would garble the console.
-std::string escapeControlBytes(std::string_view text) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f) {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
 }
 
 std::string number(double v) {

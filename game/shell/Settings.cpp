@@ -141,7 +141,8 @@ long long Variables::num(std::string_view key, long long fallback) const {
 bool Variables::set(std::string_view key, Value value) {
   if (!isStorableKey(key) || (value.isText() && !isStorableText(value.text()))) {
     auto shown = [](std::string_view s) {
-      return s.size() > 40 ? std::string(s.substr(0, utf8::floorBoundary(s, 40))) + "..." : std::string(s);
+      return escapeControlBytes(s.size() > 40 ? s.substr(0, utf8::floorBoundary(s, 40)) : s) +
+             (s.size() > 40 ? "..." : "");
     };
     logLine("settings: refused to store \"" + shown(key) + "\" = \"" + shown(value.textForm()) +
             "\": keys and texts may not be empty keys, longer than " + std::to_string(kMaxTextBytes) +

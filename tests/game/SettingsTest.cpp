@@ -93,7 +93,8 @@ TEST(VariablesTest, SetRefusesWhatTheFileCantCarry) {
   EXPECT_TRUE(v.set("w1_lv1_score", 1700));
 }
 
-// The log line quotes the first 40 bytes of what was refused, cut between characters: the line stays UTF-8.
+// The log line quotes the first 40 bytes of what was refused, cut between characters and with control
+// bytes escaped: the line stays one line of UTF-8.
 TEST(VariablesTest, ARefusedTextIsQuotedInWholeCharacters) {
   // HEAD, N times PIECE, then TAIL (built piecewise: GCC 12 warns falsely on "literal" + string chains).
   auto text = [](std::string_view head, std::string_view piece, int n, std::string_view tail) {
@@ -112,6 +113,9 @@ TEST(VariablesTest, ARefusedTextIsQuotedInWholeCharacters) {
       {"a value of three-byte signs", "language", text("", euro, 20, ","), text("", euro, 13, "...")},
       {"a value of four-byte signs", "language", text("ab", die, 12, "="), text("ab", die, 9, "...")},
       {"a key", text("k", zet, 30, "="), "english", text("k", zet, 19, "...")},
+      // Control bytes escaped: a line break would split the log line, a NUL cut it short.
+      {"a line break", "language", "en\nglish", "en\\x0aglish"},
+      {"a NUL byte", "language", std::string("en\0glish", 8), "en\\x00glish"},
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStderr();
@@ -119,6 +123,7 @@ TEST(VariablesTest, ARefusedTextIsQuotedInWholeCharacters) {
     EXPECT_FALSE(v.set(c.key, c.value)) << c.what;
     const std::string line = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(utf8::valid(line)) << c.what << ": " << line;
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << c.what << ": " << line;
     EXPECT_NE(line.find(text("\"", c.quoted, 1, "\"")), std::string::npos) << c.what << ": " << line;
   }
 }
