@@ -37,7 +37,10 @@ TEST(RendererChoice, AWindowWithoutAGpuDrawsInSoftwareUnlessARendererIsNamed) {
   } cases[] = {
       {"", "renderer: software, since "},
       {"SDL_RENDER_DRIVER=software", "renderer: software, as SDL_RENDER_DRIVER asks"},
-      {"SDL_RENDER_DRIVER=opengl", "renderer: opengl, as SDL_RENDER_DRIVER asks"},
+      // LeakSanitizer stops every thread at exit to scan them, and now and then crashes on Mesa's
+      // rasteriser threads as they go; the other cases check for leaks.
+      {"SDL_RENDER_DRIVER=opengl ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"",
+       "renderer: opengl, as SDL_RENDER_DRIVER asks"},
   };
   for (const auto& c : cases) {
     TempDir dir;
