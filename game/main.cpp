@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/platform/App.h"
+#include "engine/platform/AppEnding.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Services.h"
 #include "game/Scenes.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  tw::endingHandlersOutliveTheApp();
   tw::App app(opts);
   if (!app.windowError().empty()) {
     std::fprintf(stderr, "tumblewick: %s\n", app.windowError().c_str());

@@ -31,6 +31,7 @@ extern "C" void onDroppedSignal(int) {}
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction gPrevious[std::size(kEndSignals)];
 bool gTaken = false;  // whether gPrevious holds what to put back
+bool gOutlive = false;  // the program ends with its app: nothing to put back
 
 // A write past a file-size limit, or to a pipe whose reader has gone (a trace), fails with an error that
 // the writer handles, instead of ending the game.
@@ -89,10 +90,14 @@ void takeEndingSignals() {
   gTaken = true;
 }
 
+void endingHandlersOutliveTheApp() { gOutlive = true; }
+
 void removeEndingHandlers() {
-  if (gTaken) restoreSignals(kEndSignals, gPrevious);
+  if (!gOutlive) {
+    if (gTaken) restoreSignals(kEndSignals, gPrevious);
+    restoreSignals(kDroppedSignals, gPreviousDropped);
+  }
   gTaken = false;
-  restoreSignals(kDroppedSignals, gPreviousDropped);
 #ifdef TW_HAVE_X11
   XSetIOErrorHandler(gPreviousDisplayHandler);
 #endif

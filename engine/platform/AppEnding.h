@@ -17,8 +17,12 @@ void installEndingHandlers();
 /// nothing is loaded yet and the start may wait on a call that never returns (a pipe for the trace). A
 /// signal that the program was started with ignored (nohup) stays ignored.
 void takeEndingSignals();
-/// Puts back what installEndingHandlers and takeEndingSignals replaced.
+/// Puts back what installEndingHandlers and takeEndingSignals replaced, unless they outlive the app.
 void removeEndingHandlers();
+/// For a program that ends with its app: the signals stay caught after the app has gone, so one that
+/// comes once the exit is saved, while the program takes itself down, leaves the run's exit status as it
+/// is instead of ending the process with the signal's.
+void endingHandlersOutliveTheApp();
 /// True once a signal asked the run to end.
 bool endingSignalled();
 

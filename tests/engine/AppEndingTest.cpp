@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/App.h"
+#include "engine/platform/AppEnding.h"
 #include "tests/support/Child.h"
 #include "tests/support/RunGame.h"
 #include "tests/support/TestApp.h"
@@ -54,6 +55,27 @@ TEST(EndingSignals, ASecondSignalWhileTheExitIsSavedLetsTheSaveFinish) {
           std::raise(sig);
           const int status = app.run();
           std::_Exit(status == 0 && exits == 1 && readFile(dir.file("saved.txt")) == "saved" ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
+}
+
+// A logout's signal that comes once the exit is saved, while the program takes itself down, used to meet
+// the default action again and end a saved run with 143 or 129 instead of its own status.
+TEST(EndingSignals, OneAfterTheAppHasGoneLeavesTheRunsStatus) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    EXPECT_EXIT(
+        {
+          DefaultSignals defaults;
+          endingHandlersOutliveTheApp();
+          {
+            TempDir dir;
+            App app(headlessOptions(dir));
+          }
+          std::raise(sig);
+          std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "");
   }
