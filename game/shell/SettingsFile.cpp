@@ -225,11 +225,16 @@ void SettingsStore::keepBackup(const std::string& currentText) {
     logLine("settings backup " + backup.string() + " couldn't be read (" + old.error + "): kept it as " +
             aside.string());
   }
-  if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
+  // Linked under a name of its own, then renamed: a run killed in between still has its old backup
+  // (a leftover of that name goes first).
+  const fs::path fresh = backup.string() + ".new";
+  ::unlink(fresh.c_str());
+  if (::link(path_.c_str(), fresh.c_str()) == 0) {
+    if (::rename(fresh.c_str(), backup.c_str()) == 0) return;
     logLine("settings backup " + backup.string() + " not updated (" + std::strerror(errno) + ")");
+    ::unlink(fresh.c_str());
     return;
   }
-  if (::link(path_.c_str(), backup.c_str()) == 0) return;
   // A file system without hard links: a copy of the same text does as well.
   std::optional<fs::path> copy = writeNewFile(backup, currentText, error);
   if (copy && *copy != backup && ::rename(copy->c_str(), backup.c_str()) != 0) {

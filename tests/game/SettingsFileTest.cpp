@@ -116,6 +116,25 @@ TEST_F(SettingsFileTest, SaveKeepsThePreviousFileAsBackup) {
   EXPECT_FALSE(fs::equivalent(file(), store.backupPath()));
 }
 
+// The backup is linked under a name of its own and renamed into place, so no moment is without one; a
+// leftover of that name (a run killed between the two, or a link planted there) is replaced, never
+// written through.
+TEST_F(SettingsFileTest, ABackupLeftHalfMadeIsReplacedNotFollowed) {
+  SettingsStore store(file());
+  Variables first = progress();
+  ASSERT_TRUE(store.saveGameState(first));
+  const fs::path fresh = store.backupPath().string() + ".new", victim = file().string() + ".victim";
+  std::ofstream(victim) << "victim";
+  fs::create_symlink(victim, fresh);
+  Variables second = first;
+  second.set("w2_lv3_score", 800);
+  ASSERT_TRUE(store.saveGameState(second));
+  EXPECT_EQ(readFile(store.backupPath()), serialiseSettings(first));
+  EXPECT_EQ(readFile(file()), serialiseSettings(second));
+  EXPECT_EQ(readFile(victim), "victim");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(fresh)));
+}
+
 TEST_F(SettingsFileTest, TableOverTheCapKeepsTheGameKeysWhole) {
   SettingsStore store(file());
   Variables crowded = progress();
