@@ -35,8 +35,9 @@ bool DeferredAudio::ready(bool wait) {
   } else {
     logLine("audio: no sound device: " + opened.why + "; playing silently");
     inner_ = makeSilentBackend(assetDir_);
-    inner_->update(nowMs_);
   }
+  // Its clock starts now, not at 0: a play that waits for its decode counts its lateness from it.
+  inner_->update(nowMs_);
   if (reserved_ >= 0) inner_->reserveChannels(reserved_);
   for (int c = 0; c <= kChannelCount; ++c) {
     if (volumes_[c] != 1.0) inner_->setVolume(volumes_[c], c);

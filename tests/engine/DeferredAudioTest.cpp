@@ -1,8 +1,10 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <thread>
@@ -108,6 +110,27 @@ TEST_P(DeferredAudioTest, TheFirstPlayWaitsForTheDevice) {
   EXPECT_EQ(audio->play(beep, forever(6)), 6);
   EXPECT_TRUE(audio->isPlaying(6));
   slow.join();
+  audio->stop(0);
+}
+
+// A play that makes the device's backend and then waits for its sound's decode is late by the decode's
+// time, not by all the time that passed before the device opened.
+TEST_P(DeferredAudioTest, APlayWaitingForItsDecodeCountsFromTheTimeNow) {
+  std::filesystem::copy_file(std::filesystem::path(TW_DEFAULT_ASSET_DIR) / "menu1.mp3", dir / "tune.mp3");
+  audio->update(5000);
+  SoundId tune = audio->loadStream("tune.mp3");
+  open();
+  std::string log = logOf([&] {
+    EXPECT_EQ(audio->play(tune, PlayOptions{3, 0, 0}), 3);
+    // Until the mixer plays it (20 s at most), the virtual time standing still.
+    for (int i = 0; i < 4000 && GetParam().device && Mix_Playing(3 - 1) == 0; ++i) {
+      audio->update(5000);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  EXPECT_TRUE(audio->isPlaying(3)) << log;
+  EXPECT_EQ(log.find(" ms late"), std::string::npos) << log;
+  EXPECT_EQ(log.find("not played"), std::string::npos) << log;
   audio->stop(0);
 }
 
