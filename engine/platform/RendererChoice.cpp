@@ -33,9 +33,12 @@ std::string nameOf(SDL_Renderer* r) {
   return SDL_GetRendererInfo(r, &info) == 0 && info.name ? info.name : "?";
 }
 
+// Without this SDL would present the software renderer's surface through a GL texture again. At normal
+// priority: SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
+void presentSoftwareDirectly() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
 SDL_Renderer* softwareRenderer(SDL_Window* win) {
-  // Without this SDL would present the window's surface through a GL texture again.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  presentSoftwareDirectly();
   return SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
 }
 
@@ -52,10 +55,15 @@ bool isSoftwareRasteriser(const std::string& glRenderer) {
 
 SDL_Renderer* createWindowRenderer(SDL_Window* win) {
   const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (forced && lower(forced) == "software") presentSoftwareDirectly();
   SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (r && forced && *forced) {
-    logLine("renderer: " + nameOf(r) + ", as SDL_RENDER_DRIVER asks");
-    return r;
+    if (lower(nameOf(r)) == lower(forced)) {
+      logLine("renderer: " + nameOf(r) + ", as SDL_RENDER_DRIVER asks");
+      return r;
+    }
+    // SDL passes over a name that doesn't open without a word: the choice is then made as without it.
+    logLine(std::string("renderer: SDL_RENDER_DRIVER names \"") + forced + "\", which does not open here");
   }
   if (r) {
     const std::string gl = glRendererOf(r);

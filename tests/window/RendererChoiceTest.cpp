@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/platform/RendererChoice.h"
 #include "tests/support/RunGame.h"
@@ -33,14 +34,18 @@ TEST(RendererChoice, AWindowWithoutAGpuDrawsInSoftwareUnlessARendererIsNamed) {
   if (!have("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
   const struct {
     const char* env;
-    const char* said;
+    std::vector<const char*> said;
   } cases[] = {
-      {"", "renderer: software, since "},
-      {"SDL_RENDER_DRIVER=software", "renderer: software, as SDL_RENDER_DRIVER asks"},
+      {"", {"renderer: software, since "}},
+      {"SDL_RENDER_DRIVER=software", {"renderer: software, as SDL_RENDER_DRIVER asks"}},
       // LeakSanitizer stops every thread at exit to scan them, and now and then crashes on Mesa's
       // rasteriser threads as they go; the other cases check for leaks.
       {"SDL_RENDER_DRIVER=opengl ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"",
-       "renderer: opengl, as SDL_RENDER_DRIVER asks"},
+       {"renderer: opengl, as SDL_RENDER_DRIVER asks"}},
+      // SDL takes another renderer for a name it has not: the game then chooses as if none were named.
+      {"SDL_RENDER_DRIVER=nosuchone",
+       {"renderer: SDL_RENDER_DRIVER names \"nosuchone\", which does not open here",
+        "renderer: software, since "}},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -52,7 +57,7 @@ TEST(RendererChoice, AWindowWithoutAGpuDrawsInSoftwareUnlessARendererIsNamed) {
                          " --window 480x320 --run-for 300",
                      &out, prefix);
     EXPECT_EQ(rc, 0) << c.env << ": " << out;
-    EXPECT_NE(out.find(c.said), std::string::npos) << c.env << ": " << out;
+    for (const char* said : c.said) EXPECT_NE(out.find(said), std::string::npos) << c.env << ": " << out;
   }
 }
 
