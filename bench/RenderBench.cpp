@@ -13,7 +13,7 @@
 
 namespace {
 
-// Under `valgrind --tool=callgrind --collect-atstart=no`, only the frames drawn in the measure count.
+// Under `valgrind --tool=callgrind --instr-atstart=no`, only the frames drawn in the measure count.
 void countInstructions(bool on) {
 #if __has_include(<valgrind/callgrind.h>)
   if (on)
