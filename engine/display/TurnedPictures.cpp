@@ -13,9 +13,11 @@ namespace tw {
 
 namespace {
 
-constexpr double kSteps = 64;       // a turn's entries are taken to 1/64
-constexpr int kLargest = 1024;      // a side in pixels: beyond it, the renderer's own triangles
-constexpr unsigned kKeptFor = 120;  // frames a turn stays after it was last drawn
+constexpr double kSteps = 64;   // a turn's entries are taken to 1/64
+constexpr int kLargest = 1024;  // a side in pixels: beyond it, the renderer's own triangles
+// Frames a turn stays after it was last drawn. Only what holds still is drawn at the same turn again, and
+// that is drawn every frame: a steadily turning picture would keep a texture for every frame held.
+constexpr unsigned kKeptFor = 2;
 constexpr size_t kMostTurns = 4096;
 
 inline Uint32 channel(Uint32 p, int shift) { return (p >> shift) & 0xFF; }
@@ -197,7 +199,6 @@ bool TurnedPictures::draw(const std::string& path, int texW, int texH, const SDL
 
 void TurnedPictures::endFrame() {
   ++frame_;
-  if (frame_ % 60 != 0 && turns_.size() <= kMostTurns) return;
   const unsigned keptFor = turns_.size() > kMostTurns ? 0 : kKeptFor;
   for (auto it = turns_.begin(); it != turns_.end();) {
     if (it->second.lastFrame + keptFor < frame_) {

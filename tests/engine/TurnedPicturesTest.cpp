@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -139,6 +140,41 @@ TEST(TurnedPictures, ATurnedRoundPictureHasTheEdgeOfAnUnturnedOne) {
         n += 3;
       }
     EXPECT_LT(diff / n, 12) << "turned by " << turn;
+  }
+}
+
+// A picture at rest keeps its one turn; one that turns on every frame, as the menu's wheel does, must not
+// keep a texture for each frame it has turned through.
+TEST(TurnedPictures, OnlyTheTurnsStillDrawnAreKept) {
+  test::TempDir dir;
+  const std::string file = picture(dir, "wheel.png", 160, 160, [](int x, int y) {
+    return SDL_Color{static_cast<Uint8>(x), static_cast<Uint8>(y), 90, 255};
+  });
+  const struct {
+    const char* name;
+    double degreesAFrame;
+    size_t most;
+  } cases[] = {
+      {"at rest", 0, 1},
+      {"turning", 7, 3},
+  };
+  for (const auto& c : cases) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    {
+      TurnedPictures turned(r);
+      const SDL_Rect src{0, 0, 160, 160};
+      size_t most = 0;
+      for (int frame = 0; frame < 300; ++frame) {
+        const Affine m = Affine::local(240, 160, 30 + frame * c.degreesAFrame, 1, 1);
+        EXPECT_TRUE(turned.draw(file, 160, 160, src, m, -80, -80, 80, 80, 255)) << c.name;
+        turned.endFrame();
+        most = std::max(most, turned.size());
+      }
+      EXPECT_LE(most, c.most) << c.name;
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
   }
 }
 
