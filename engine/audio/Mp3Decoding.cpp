@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 #include <mpg123.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -61,15 +62,37 @@ Mix_Chunk* decodeMp3(const std::string& path, int freq, SDL_AudioFormat format, 
     if (why) *why = std::string("libmpg123: ") + mpg123_strerror(h.get());
     return nullptr;
   }
-  std::vector<Uint8> pcm;
-  std::vector<Uint8> buffer(64 << 10);
+  // Decoded straight into what becomes the chunk's bytes, sized from the file's frame count, rather than
+  // into a growing buffer copied at the end: a tune is held once while it decodes, not up to three times.
+  const off_t samples = mpg123_scan(h.get()) == MPG123_OK ? mpg123_length(h.get()) : off_t(MPG123_ERR);
+  constexpr size_t kSlack = 64 << 10;
+  size_t cap =
+      (samples > 0 ? static_cast<size_t>(samples) * static_cast<size_t>(std::max(fileChannels, 1)) * 2
+                   : size_t(1) << 20) +
+      kSlack;
+  size_t size = 0;
+  std::unique_ptr<Uint8, void (*)(void*)> pcm(static_cast<Uint8*>(SDL_malloc(cap)), SDL_free);
+  auto room = [&](size_t need) {
+    if (!pcm) return false;
+    if (cap - size >= need) return true;
+    auto* more = static_cast<Uint8*>(SDL_realloc(pcm.get(), cap * 2));
+    if (!more) return false;
+    pcm.release();
+    pcm.reset(more);
+    cap *= 2;
+    return true;
+  };
   for (;;) {
+    if (!room(kSlack / 4)) {
+      if (why) *why = "out of memory";
+      return nullptr;
+    }
     size_t got = 0;
-    int r = mpg123_read(h.get(), buffer.data(), buffer.size(), &got);
-    pcm.insert(pcm.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(got));
+    int r = mpg123_read(h.get(), pcm.get() + size, cap - size, &got);
+    size += got;
     if (r == MPG123_DONE) break;
     if (r == MPG123_NEW_FORMAT) {
-      if (!pcm.empty()) break;  // a second format in one file: what came before it is the sound
+      if (size > 0) break;  // a second format in one file: what came before it is the sound
       mpg123_getformat(h.get(), &rate, &fileChannels, &encoding);
       continue;
     }
@@ -78,7 +101,7 @@ Mix_Chunk* decodeMp3(const std::string& path, int freq, SDL_AudioFormat format, 
       return nullptr;
     }
   }
-  if (pcm.empty() || fileChannels <= 0) {
+  if (size == 0 || fileChannels <= 0) {
     if (why) *why = "no sound in it";
     return nullptr;
   }
@@ -88,16 +111,16 @@ Mix_Chunk* decodeMp3(const std::string& path, int freq, SDL_AudioFormat format, 
     if (why) *why = std::string("SDL can't convert it: ") + SDL_GetError();
     return nullptr;
   }
-  cvt.len = static_cast<int>(pcm.size());
-  auto* bytes = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(cvt.len) * cvt.len_mult));
-  auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+  cvt.len = static_cast<int>(size);
+  // The conversion works in place, in as many times the decoded bytes as it needs.
+  auto* bytes = static_cast<Uint8*>(SDL_realloc(pcm.get(), size * static_cast<size_t>(cvt.len_mult)));
+  if (bytes) pcm.release();
+  auto* chunk = bytes ? static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk))) : nullptr;
   if (!bytes || !chunk) {
     SDL_free(bytes);
-    SDL_free(chunk);
     if (why) *why = "out of memory";
     return nullptr;
   }
-  std::memcpy(bytes, pcm.data(), pcm.size());
   cvt.buf = bytes;
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
     SDL_free(bytes);
