@@ -128,9 +128,13 @@ Mix_Chunk* decodeMp3(const std::string& path, int freq, SDL_AudioFormat format, 
     if (why) *why = std::string("SDL can't convert it: ") + SDL_GetError();
     return nullptr;
   }
+  const size_t length = static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len);
+  // The conversion wants room for more than it gives (four times the decoded bytes, against two, from mono
+  // to stereo): the rest goes back now rather than staying with the sound for as long as it is loaded.
+  if (auto* fitted = static_cast<Uint8*>(SDL_realloc(bytes, length))) bytes = fitted;
   chunk->allocated = 1;  // Mix_FreeChunk frees the bytes with SDL_free
   chunk->abuf = bytes;
-  chunk->alen = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len);
+  chunk->alen = static_cast<Uint32>(length);
   chunk->volume = MIX_MAX_VOLUME;
   return chunk;
 }
