@@ -2,7 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/display/Fonts.h"
@@ -45,15 +49,80 @@ SDL_Texture* Renderer::image(const std::string& path, int* w, int* h) {
   auto it = images_.find(path);
   if (it == images_.end()) {
     SDL_Texture* t = IMG_LoadTexture(r_, path.c_str());
-    if (!t && fileExists(path)) logLine("can't load picture " + path + ": " + IMG_GetError());
-    if (t) {
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    }
-    it = images_.emplace(path, t).first;
+    it = images_.emplace(path, readyPicture(path, t, t ? "" : IMG_GetError())).first;
   }
   if (it->second && (w || h)) SDL_QueryTexture(it->second, nullptr, nullptr, w, h);
   return it->second;
+}
+
+void Renderer::newPicturesIn(DisplayObject& o, double alpha, std::vector<std::string>& found) const {
+  // As drawObject goes: only what this frame shows.
+  if (!o.isVisible || o.removed()) return;
+  alpha *= o.alpha;
+  if (alpha <= 0) return;
+  const std::string* path = nullptr;
+  switch (o.kind()) {
+    case DisplayObject::Kind::Group:
+      for (auto& c : static_cast<Group&>(o).children()) newPicturesIn(*c, alpha, found);
+      return;
+    case DisplayObject::Kind::Image:
+      if (!static_cast<Image&>(o).fromOutside) path = &static_cast<Image&>(o).path();
+      break;
+    case DisplayObject::Kind::Sprite:
+      path = &static_cast<Sprite&>(o).set().sheet->path;
+      break;
+    default:
+      return;
+  }
+  if (path && !images_.count(*path) && std::find(found.begin(), found.end(), *path) == found.end())
+    found.push_back(*path);
+}
+
+void Renderer::loadNewPictures(Group& root) {
+  std::vector<std::string> paths;
+  newPicturesIn(root, 1, paths);
+  if (paths.size() < 2) return;  // one alone loads where it is drawn
+  // A screen that brings several large pictures at once (the intro's) waits for the longest decode, not
+  // for their sum; the textures are made here, on the renderer's thread.
+  struct Decoded {
+    SDL_Surface* surface = nullptr;
+    std::string error;
+  };
+  std::vector<Decoded> decoded(paths.size());
+  std::atomic<std::size_t> next{0};
+  auto decodeRest = [&] {
+    for (std::size_t i; (i = next++) < paths.size();) {
+      decoded[i].surface = IMG_Load(paths[i].c_str());
+      if (!decoded[i].surface) decoded[i].error = IMG_GetError();
+    }
+  };
+  const std::size_t helpers = std::min<std::size_t>(paths.size(), 4) - 1;
+  std::vector<std::thread> threads;
+  for (std::size_t k = 0; k < helpers; ++k)
+    threads.emplace_back([&] {
+      decodeRest();
+      SDL_TLSCleanup();  // SDL keeps a thread's errors until it is told the thread is done
+    });
+  decodeRest();
+  for (auto& t : threads) t.join();
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    SDL_Texture* t = nullptr;
+    if (decoded[i].surface) {
+      t = SDL_CreateTextureFromSurface(r_, decoded[i].surface);
+      if (!t) decoded[i].error = SDL_GetError();
+      SDL_FreeSurface(decoded[i].surface);
+    }
+    images_.emplace(paths[i], readyPicture(paths[i], t, decoded[i].error));
+  }
+}
+
+SDL_Texture* Renderer::readyPicture(const std::string& path, SDL_Texture* t, const std::string& error) {
+  if (!t && fileExists(path)) logLine("can't load picture " + path + ": " + error);
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  return t;
 }
 
 SDL_Texture* Renderer::outsideImage(Image& img) {
@@ -362,6 +431,7 @@ void Renderer::draw(Group& root) {
   if (SDL_GetRendererOutputSize(r_, &w, &h) != 0 || w <= 0 || h <= 0) return;  // minimised
   letterbox_ = letterboxIn(w, h);
   const int scale = contentScaleFor(letterbox_.w);
+  loadNewPictures(root);
   if (prepareContent(scale)) {
     SDL_SetRenderTarget(r_, content_);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
@@ -60,6 +61,11 @@ class Renderer {
   };
   void drawObject(DisplayObject& o, const Affine& parent, double alpha);
   SDL_Texture* image(const std::string& path, int* w = nullptr, int* h = nullptr);
+  /// The game's pictures that this frame draws and nothing has loaded yet, decoded side by side.
+  void loadNewPictures(Group& root);
+  void newPicturesIn(DisplayObject& o, double alpha, std::vector<std::string>& found) const;
+  /// T, just loaded from PATH, set up for drawing; a failure (ERROR) logged unless PATH is missing.
+  SDL_Texture* readyPicture(const std::string& path, SDL_Texture* t, const std::string& error);
   SDL_Texture* outsideImage(Image& img);
   TextEntry* textTexture(const DisplayObject& owner, size_t line, const std::string& font, double size,
                          const std::string& text, const Color& c);

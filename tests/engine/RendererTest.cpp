@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/display/Renderer.h"
 #include "engine/display/Shapes.h"
 #include "tests/support/TestApp.h"
@@ -141,6 +143,34 @@ TEST(Renderer, DoubleResolutionPictureIsPixelExactAtTwiceTheContentSize) {
     }
   }
   EXPECT_EQ(wrong, 0);
+}
+
+// A frame that brings several new pictures decodes them side by side: each lands where it is drawn, and
+// one that can't be read (a missing file, a file that is no picture) leaves the others whole.
+TEST(Renderer, NewPicturesOfOneFrameEachShowWhereTheyAreDrawn) {
+  test::TempDir dir;
+  const Rgb colours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 255}};
+  auto root = newGroup();
+  for (int i = 0; i < 5; ++i) {
+    const std::string file = dir.file("solid" + std::to_string(i) + ".png");
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pic, nullptr, SDL_MapRGBA(pic->format, colours[i].r, colours[i].g, colours[i].b, 255));
+    ASSERT_EQ(IMG_SavePNG(pic, file.c_str()), 0);
+    SDL_FreeSurface(pic);
+    newImage(root.get(), file, 40, 40, 40 + 80 * i, 100);
+  }
+  std::ofstream(dir.file("broken.png")) << "no picture";
+  newImage(root.get(), dir.file("broken.png"), 40, 40, 40, 200);
+  newImage(root.get(), dir.file("missing.png"), 40, 40, 120, 200);
+  Output out(480, 320);
+  setLogQuiet(true);
+  out.draw(*root);
+  setLogQuiet(false);
+  for (int i = 0; i < 5; ++i) {
+    const Rgb got = pixelAt(out.surface, 40 + 80 * i, 100);
+    EXPECT_TRUE(near(got, colours[i], 8)) << "picture " << i << " shows " << str(got);
+  }
+  EXPECT_TRUE(near(pixelAt(out.surface, 40, 200), {0, 0, 0}, 8));
 }
 
 }  // namespace
