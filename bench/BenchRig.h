@@ -13,6 +13,18 @@
 
 namespace tw::bench {
 
+/// A headless run with the baked assets and SEED, its folders in DIR.
+inline AppOptions headlessIn(const std::string& dir, uint64_t seed = 0) {
+  AppOptions o;
+  o.headless = true;
+  o.dataDir = dir + "/data";
+  o.cacheDir = dir + "/cache";
+  o.assetDir = TW_DEFAULT_ASSET_DIR;
+  o.seedGiven = true;
+  o.seed = seed;
+  return o;
+}
+
 /// A headless app with its shell, in a folder of its own, in English, the log quiet; no promo download.
 struct BenchRig {
   std::string dir;
@@ -25,13 +37,7 @@ struct BenchRig {
     char tmpl[] = "/tmp/tumblewick-bench-XXXXXX";
     dir = mkdtemp(tmpl);
     setLogQuiet(true);
-    AppOptions o;
-    o.headless = true;
-    o.dataDir = dir + "/data";
-    o.cacheDir = dir + "/cache";
-    o.assetDir = TW_DEFAULT_ASSET_DIR;
-    o.seedGiven = true;
-    o.seed = seed;
+    AppOptions o = headlessIn(dir, seed);
     o.displayScale = displayScale;
     app = std::make_unique<App>(o);
     game::registerScenes(app->scenes);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "bench/BenchRig.h"
 #include "engine/platform/AppOptions.h"
 #include "tests/support/FeedServer.h"
 
@@ -33,13 +34,7 @@ struct FeedRig {
   /// A headless run with the baked assets and a fixed seed, its folders in the rig's, starting afresh.
   AppOptions headless() const {
     std::filesystem::remove_all(dir + "/cache");
-    AppOptions o;
-    o.headless = true;
-    o.dataDir = dir + "/data";
-    o.cacheDir = dir + "/cache";
-    o.assetDir = TW_DEFAULT_ASSET_DIR;
-    o.seedGiven = true;
-    return o;
+    return headlessIn(dir);
   }
 };
 
