@@ -230,7 +230,10 @@ void SettingsStore::keepBackup(const std::string& currentText) {
   const fs::path fresh = backup.string() + ".new";
   ::unlink(fresh.c_str());
   if (::link(path_.c_str(), fresh.c_str()) == 0) {
-    if (::rename(fresh.c_str(), backup.c_str()) == 0) return;
+    if (::rename(fresh.c_str(), backup.c_str()) == 0) {
+      ::unlink(fresh.c_str());  // still there when the backup already was this very file
+      return;
+    }
     logLine("settings backup " + backup.string() + " not updated (" + std::strerror(errno) + ")");
     ::unlink(fresh.c_str());
     return;
